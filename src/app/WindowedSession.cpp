@@ -24,7 +24,9 @@ namespace engine = platform::engine;
 }  // namespace
 
 WindowedSession::WindowedSession()
-    : router_(std::make_unique<platform::input::InputRouter>(pointer_, blocker_)) {}
+    : router_(std::make_unique<platform::input::InputRouter>(pointer_, blocker_)) {
+    platform::input::TouchInput::SetCurrent(&touches_);
+}
 
 WindowedSession::~WindowedSession() {
     if (audio_ != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "platform/input/InputBlocker.h"
 #include "platform/input/PointerDevice.h"
+#include "platform/input/TouchInput.h"
 
 namespace tobrins::platform::audio {
 class AudioOutput;
@@ -53,6 +54,8 @@ private:
     WindowedSession();
 
     platform::input::PointerDevice pointer_;
+    // The frame's raw touches, which the tutorial's checkers read.
+    platform::input::TouchInput touches_{pointer_};
     platform::input::InputBlocker blocker_;
     std::unique_ptr<platform::input::InputRouter> router_;
     std::unique_ptr<platform::backend::GameWindow> window_;

@@ -97,7 +97,9 @@ Task<> LevelManager::Initialize(std::shared_ptr<const common::InitialArguments> 
         records_.level.SetReadWrite(std::move(level));
         records_.modeSaving.ForceSave();
         records_.persistent.RequestSave();
-        records_.tutorial.ForceSave();
+        if (records_.forceSaveTutorial) {
+            records_.forceSaveTutorial();
+        }
         firstEnter_.OnNext(FirstEnterLevelToLoad);
     }
 

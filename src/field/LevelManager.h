@@ -17,7 +17,6 @@
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/task/Task.h"
-#include "tutorial/TutorialData.h"
 #include "userdata/BalanceVersionData.h"
 #include "userdata/FirstEnterData.h"
 #include "userdata/IUserDataProxy.h"
@@ -60,7 +59,8 @@ public:
         userdata::IUserDataProxy<userdata::PersistentData>& persistent;
         userdata::IUserDataProxy<userdata::FirstEnterData>& firstEnter;
         userdata::IUserDataProxy<LevelData>& level;
-        userdata::IUserDataProxy<tutorial::TutorialData>& tutorial;
+        // Writes the mode's tutorial progress with the next save of everything.
+        std::function<void()> forceSaveTutorial;
         // The mode's coins, which do not carry over to the next level.
         ISoftResourceProvider& coins;
         userdata::IUserDataSaving& modeSaving;

@@ -19,13 +19,13 @@
 #include "field/Elixir.h"
 #include "field/Field.h"
 #include "field/Gem.h"
+#include "field/ITutorialState.h"
 #include "field/MysteryBarrel.h"
 #include "field/SpawnPositionProvider.h"
 #include "field/Worker.h"
 #include "field/ZonesService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "platform/log/Logger.h"
-#include "tutorial/ITutorialState.h"
 
 namespace tobrins::field {
 
@@ -40,12 +40,14 @@ std::int32_t ToLevel(const platform::numeric::BigInteger& value) {
 
 }  // namespace
 
-MysteryBarrelSpawner::MysteryBarrelSpawner(
-    userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData, BarrelSpawner& barrelSpawner,
-    const balance::CannonInfoProvider& cannon, balance::MysteryBarrelInfo& info,
-    meta::downtime::DowntimeService& downtime, Field& field, const tutorial::ITutorialState& tutorial,
-    const ZonesService& zones, const balance::RareItemsInfoProvider& rareItems,
-    const SpawnPositionProvider& spawnPositions)
+MysteryBarrelSpawner::MysteryBarrelSpawner(userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData,
+                                           BarrelSpawner& barrelSpawner,
+                                           const balance::CannonInfoProvider& cannon,
+                                           balance::MysteryBarrelInfo& info,
+                                           meta::downtime::DowntimeService& downtime, Field& field,
+                                           const ITutorialState& tutorial, const ZonesService& zones,
+                                           const balance::RareItemsInfoProvider& rareItems,
+                                           const SpawnPositionProvider& spawnPositions)
     : barrelData_(barrelData),
       barrelSpawner_(barrelSpawner),
       cannon_(cannon),

@@ -19,11 +19,9 @@ namespace tobrins::meta::downtime {
 struct DowntimeEvent;
 class DowntimeService;
 }  // namespace tobrins::meta::downtime
-namespace tobrins::tutorial {
-class ITutorialState;
-}
 namespace tobrins::field {
 
+class ITutorialState;
 class BarrelSpawner;
 class Entity;
 class Field;
@@ -39,7 +37,7 @@ public:
     MysteryBarrelSpawner(userdata::IUserDataProxy<userdata::MysteryBarrelData>& barrelData,
                          BarrelSpawner& barrelSpawner, const balance::CannonInfoProvider& cannon,
                          balance::MysteryBarrelInfo& info, meta::downtime::DowntimeService& downtime,
-                         Field& field, const tutorial::ITutorialState& tutorial, const ZonesService& zones,
+                         Field& field, const ITutorialState& tutorial, const ZonesService& zones,
                          const balance::RareItemsInfoProvider& rareItems,
                          const SpawnPositionProvider& spawnPositions);
     MysteryBarrelSpawner(const MysteryBarrelSpawner&) = delete;
@@ -82,7 +80,7 @@ private:
     balance::MysteryBarrelInfo& info_;
     meta::downtime::DowntimeService& downtime_;
     Field& field_;
-    const tutorial::ITutorialState& tutorial_;
+    const ITutorialState& tutorial_;
     const ZonesService& zones_;
     const balance::RareItemsInfoProvider& rareItems_;
     const SpawnPositionProvider& spawnPositions_;

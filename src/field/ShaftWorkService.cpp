@@ -14,12 +14,12 @@
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/IShaftWorkViews.h"
+#include "field/ITutorialState.h"
 #include "field/Shaft.h"
 #include "field/ZonesService.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/log/Logger.h"
-#include "tutorial/ITutorialState.h"
 #include "userdata/ILegendaryItemsResourceProvider.h"
 #include "userdata/IRareItemsResourceProvider.h"
 #include "userdata/IReadOnlyResourceWithLevel.h"
@@ -72,7 +72,7 @@ struct ShaftWorkService::Services {
     ZonesService& zonesService;
     ads::IAdsDoubleIncomeService& adsDoubleIncome;
     ads::IOfflineIncomePopups& popups;
-    tutorial::ITutorialState& tutorialService;
+    ITutorialState& tutorialService;
     userdata::ILegendaryItemsResourceProvider& legendaryItems;
     userdata::IRareItemsResourceProvider& rareItems;
 };
@@ -92,7 +92,7 @@ ShaftWorkService::ShaftWorkService(
     EntityStateChanged& entityStateChanged, balance::IShaftInfoProvider& shaftInfoProvider,
     balance::FormulaEngine& formulaEngine, ZonesService& zonesService,
     ads::IAdsDoubleIncomeService& adsDoubleIncomeService, ads::IOfflineIncomePopups& popups,
-    tutorial::ITutorialState& tutorialService, userdata::ILegendaryItemsResourceProvider& legendaryItems,
+    ITutorialState& tutorialService, userdata::ILegendaryItemsResourceProvider& legendaryItems,
     userdata::IRareItemsResourceProvider& rareItems)
     : services_(std::make_unique<Services>(
           Services{resource, parameters, downtimeService, timeAccelerationService, field, views,

@@ -31,9 +31,6 @@ namespace tobrins::meta::downtime {
 class DowntimeService;
 class TimeAccelerationService;
 }  // namespace tobrins::meta::downtime
-namespace tobrins::tutorial {
-class ITutorialState;
-}
 namespace tobrins::userdata {
 class ILegendaryItemsResourceProvider;
 class IRareItemsResourceProvider;
@@ -41,6 +38,7 @@ class IRareItemsResourceProvider;
 
 namespace tobrins::field {
 
+class ITutorialState;
 class EntityStateChanged;
 class Field;
 class IShaftWorkViews;
@@ -70,7 +68,7 @@ public:
                      IShaftWorkViews& views, EntityStateChanged& entityStateChanged,
                      balance::IShaftInfoProvider& shaftInfoProvider, balance::FormulaEngine& formulaEngine,
                      ZonesService& zonesService, ads::IAdsDoubleIncomeService& adsDoubleIncomeService,
-                     ads::IOfflineIncomePopups& popups, tutorial::ITutorialState& tutorialService,
+                     ads::IOfflineIncomePopups& popups, ITutorialState& tutorialService,
                      userdata::ILegendaryItemsResourceProvider& legendaryItems,
                      userdata::IRareItemsResourceProvider& rareItems);
     ~ShaftWorkService() override;

@@ -10,10 +10,12 @@
 #include "tutorial/factory/TutorialSequenceFactory.h"
 #include "tutorial/graph/TutorialLog.h"
 #include "tutorial/graph/TutorialSequenceData.h"
+#include "tutorial/nodes/finders/ElixirFromRockFinder.h"
 #include "tutorial/runtime/EveryUpdate.h"
 #include "tutorial/runtime/ITutorialLoader.h"
 #include "tutorial/runtime/TutorialBegin.h"
 #include "tutorial/runtime/TutorialEvent.h"
+#include "tutorial/view/TutorialInputRelease.h"
 
 namespace tobrins::tutorial {
 
@@ -107,6 +109,10 @@ void TutorialService::SetIsEnabled(bool isEnabled) {
             sequence->Dispose();
         }
     }
+    if (!isEnabled) {
+        ReleaseInput();
+    }
+    ReleaseAfterStops();
     Tick();
     LogState();
 }
@@ -153,6 +159,25 @@ void TutorialService::Tick() {
     for (std::size_t index = 0; index < sequences_.size(); ++index) {
         sequences_[index]->Tick();
     }
+    ReleaseAfterStops();
+}
+
+void TutorialService::ReleaseInput() {
+    ReleaseTutorialInput(gameContext_);
+}
+
+void TutorialService::ForgetSceneFinds() {
+    ElixirFromRockFinder::ClearSharedResult();
+}
+
+void TutorialService::ReleaseAfterStops() {
+    const auto stopped = static_cast<std::size_t>(std::count_if(
+        sequences_.begin(), sequences_.end(),
+        [](const std::unique_ptr<TutorialSequence>& sequence) { return sequence->IsStopped(); }));
+    if (stopped > stoppedCount_) {
+        ReleaseInput();
+    }
+    stoppedCount_ = stopped;
 }
 
 void TutorialService::Dispose() {
@@ -167,6 +192,9 @@ void TutorialService::Dispose() {
         }
         sequence->Dispose();
     }
+    stoppedCount_ = 0;
+    ReleaseInput();
+    ForgetSceneFinds();
 }
 
 bool TutorialService::IsActive() const {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "field/ITutorialState.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
-#include "tutorial/ITutorialState.h"
 #include "tutorial/runtime/ITutorialGate.h"
 #include "tutorial/runtime/ITutorialSequenceFactory.h"
 #include "tutorial/runtime/TutorialCheckPoint.h"
@@ -34,7 +34,10 @@ struct TutorialNodeServices;
 // One sequence's fault never stops the others: a sequence whose graph cannot be built is logged
 // with its name and left out, and one whose node fails while it is started, ticked or disposed is
 // logged, disposed and not run again in this scene (TutorialSequence::IsStopped).
-class TutorialService : public ITutorialState, public ITutorialGate {
+//
+// A limit an activity puts on the input lasts across the steps of a running sequence; whenever
+// the service disposes its sequences, or one of them stops on an error, the input is given back.
+class TutorialService : public field::ITutorialState, public ITutorialGate {
 public:
     using StepChange = TutorialSequence::StepChange;
 
@@ -52,7 +55,7 @@ public:
     void Initialize();
     // While enabled, one frame of every sequence in list order.
     void Tick();
-    // Disposes and drops every sequence, the last first.
+    // Disposes and drops every sequence, the last first, then releases the input.
     void Dispose();
 
     bool IsEnabled() const override { return isEnabled_; }
@@ -83,6 +86,12 @@ protected:
     // False when Initialize returned at its guards (store-review mode, tutorial disabled).
     bool CreateSequences();
 
+    // Lifts whatever input lock a disposed step may have left: the gate switched off, the scene
+    // ends or a sequence stopped on an error.
+    virtual void ReleaseInput();
+    // What the scene's nodes share beyond their sequences is forgotten with the scene's end.
+    virtual void ForgetSceneFinds();
+
     TutorialCheckPoint::Activations& CheckPointSubject() { return checkPointActivation_; }
     platform::reactive::Subject<struct TutorialEvent>& TutorialEventSubject() { return tutorialEvent_; }
 
@@ -91,6 +100,8 @@ private:
     void Start(TutorialSequence& sequence);
     void SampleSequenceCount();
     void LogState() const;
+    // Releases the input when a sequence has stopped on an error since the last look.
+    void ReleaseAfterStops();
 
     const ITutorialLoader& loader_;
     userdata::IUserDataProxy<TutorialData>& userData_;
@@ -107,6 +118,7 @@ private:
     platform::reactive::CompositeDisposable frame_;
     bool isEnabled_ = false;
     std::int64_t lastCount_ = -1;
+    std::size_t stoppedCount_ = 0;
 };
 
 }  // namespace tobrins::tutorial

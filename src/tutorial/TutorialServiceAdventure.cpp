@@ -6,6 +6,7 @@
 #include "tutorial/factory/TutorialSequenceFactoryAdventure.h"
 #include "tutorial/graph/TutorialSequenceData.h"
 #include "tutorial/runtime/EveryUpdate.h"
+#include "tutorial/view/TutorialInputRelease.h"
 
 namespace tobrins::tutorial {
 
@@ -36,6 +37,10 @@ void TutorialServiceAdventure::Dispose() {
 std::unique_ptr<ITutorialSequenceFactory> TutorialServiceAdventure::MakeFactory() {
     return std::make_unique<TutorialSequenceFactoryAdventure>(adventureContext_, CheckPointSubject(),
                                                               Sequences(), TutorialEventSubject());
+}
+
+void TutorialServiceAdventure::ReleaseInput() {
+    ReleaseTutorialInput(adventureContext_);
 }
 
 bool TutorialServiceAdventure::Keeps(const std::string& sequenceName) const {

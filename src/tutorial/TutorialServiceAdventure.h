@@ -30,6 +30,10 @@ public:
 protected:
     std::unique_ptr<ITutorialSequenceFactory> MakeFactory() override;
     bool Keeps(const std::string& sequenceName) const override;
+    // The game scene's switches and the adventure's taps.
+    void ReleaseInput() override;
+    // The adventure's visit ends within the game scene, whose finds stay.
+    void ForgetSceneFinds() override {}
 
 private:
     const TutorialAdventureNodeServices& adventureContext_;

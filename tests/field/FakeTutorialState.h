@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tutorial/ITutorialState.h"
+#include "field/ITutorialState.h"
 
 namespace tobrins::field::test_support {
 
 // The tutorial as the field's timers see it, set by the test: on and idle unless told otherwise.
-class FakeTutorialState final : public tutorial::ITutorialState {
+class FakeTutorialState final : public ITutorialState {
 public:
     bool IsEnabled() const override { return isEnabled; }
     bool IsActive() const override { return isActive; }

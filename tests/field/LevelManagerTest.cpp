@@ -67,7 +67,7 @@ protected:
         const LevelManager::Records records{mode_->Persistent(),
                                             mode_->FirstEnter(),
                                             mode_->Level(),
-                                            mode_->TutorialData(),
+                                            [this] { mode_->TutorialData().ForceSave(); },
                                             *mode_,
                                             *mode_,
                                             global_->MiscData(),

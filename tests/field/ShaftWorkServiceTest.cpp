@@ -18,12 +18,12 @@
 #include "events/EventsService.h"
 #include "field/EntityStateChanged.h"
 #include "field/IShaftWorkViews.h"
+#include "field/ITutorialState.h"
 #include "field/Shaft.h"
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/reactive/Subject.h"
 #include "state/FormulaStateViews.h"
-#include "tutorial/ITutorialState.h"
 
 namespace tobrins::field {
 namespace {
@@ -159,7 +159,7 @@ public:
     void Away(std::int64_t seconds) { RaiseDowntime({seconds, 0}); }
 };
 
-class TestTutorial final : public tutorial::ITutorialState {
+class TestTutorial final : public ITutorialState {
 public:
     bool IsEnabled() const override { return true; }
     bool IsActive() const override { return nonHint; }

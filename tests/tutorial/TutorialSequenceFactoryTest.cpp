@@ -1,5 +1,6 @@
 #include "tutorial/factory/TutorialSequenceFactory.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,20 +74,163 @@ TEST_F(TutorialSequenceFactoryTest, ARecordWithoutARowNamesTheFactoryAndItsRecor
                         "tobrins::tutorial::TutorialSequenceFactory", TutorialNodeTable::Main()));
 }
 
+// The game scene's record classes in the one order of its table; the node library's rows join
+// at their places as they are built.
+const std::vector<std::string>& MainOrder() {
+    static const std::vector<std::string> order{"TutorialStepData",
+                                                "ActivateSmithyActivityData",
+                                                "AddCardActivityData",
+                                                "AddFreeTimePotionsActivityData",
+                                                "AddMissingElixirsActivityData",
+                                                "BlackHoleActivityData",
+                                                "BlackHoleEntityActivityData",
+                                                "ClearCheckpointGroupActivityData",
+                                                "ClickButtonActivityData",
+                                                "DoubleIncomeFreeActivityData",
+                                                "DragAnimationActivityData",
+                                                "DragAnimationDynamicActivityData",
+                                                "ElementAccessActivityData",
+                                                "EventBubbleActivityData",
+                                                "FreeChestActivityData",
+                                                "GlobalFlagActivityData",
+                                                "InputLockActivityData",
+                                                "LimitClickActivityData",
+                                                "LimitDropActivityData",
+                                                "MoveCameraToSmithyActivityData",
+                                                "PauseSmithyActivityData",
+                                                "PointUiObjectActivityData",
+                                                "PointWorldPosActivityData",
+                                                "ScrollToValueActivityData",
+                                                "ShopScrollToActivityData",
+                                                "ShowBubbleActivityData",
+                                                "Tutorial5SelectShaftActivityData",
+                                                "Tutorial5v2PositionActivityData",
+                                                "Tutorial5v2WorkerActivityData",
+                                                "Tutorial9MysteryBarrelActivityData",
+                                                "TutorialEventActivityData",
+                                                "UnlockAutomationMechanicsData",
+                                                "AllShaftsActiveCheckerData",
+                                                "AnotherTutorialActiveCheckerData",
+                                                "AnotherTutorialActiveWithPriorityCheckerData",
+                                                "BarrelClickCheckerData",
+                                                "BarrelCountCheckerData",
+                                                "DragCheckerData",
+                                                "ButtonClickCheckerData",
+                                                "CanBuyWorkerCheckerData",
+                                                "CanGoToNextLevelCheckerData",
+                                                "CanUpgradeShaftCheckerData",
+                                                "CardLevelCheckerData",
+                                                "ClickAnywhereCheckerData",
+                                                "CoinCountCheckerData",
+                                                "ConesInfoButtonData",
+                                                "ConesSpawnStartedCheckerData",
+                                                "DelayedCheckerData",
+                                                "DelayedHintCheckerData",
+                                                "EntityIsFilledCheckerData",
+                                                "EntityIsOnFieldCheckerData",
+                                                "EntityNotNullCheckerData",
+                                                "EntityRemovedCheckerData",
+                                                "EventCanPlayNowCheckerData",
+                                                "EventIdCheckerData",
+                                                "FieldPositionIsValidCheckerData",
+                                                "FirstEventLaunchCheckerData",
+                                                "SceneObjectExistsCheckerData",
+                                                "GateFillStartedCheckerData",
+                                                "GlobalFlagCheckerData",
+                                                "HasEnoughJettonsForPlayingCheckerData",
+                                                "IsLowPriorityTutorialsOkCheckerData",
+                                                "IsWindowNotOpenCheckerData",
+                                                "LevelCheckerData",
+                                                "LevelUnloadCheckerData",
+                                                "MiningPositionIsValidCheckerData",
+                                                "MysteryBarrelCountCheckerData",
+                                                "ObstacleDestroyedCheckerData",
+                                                "PopupIsClosedCheckerData",
+                                                "PopupIsOpenCheckerData",
+                                                "PopupsClosedCheckerData",
+                                                "PortalAccessCheckerData",
+                                                "PortalActivationCheckerData",
+                                                "PortalOpenCheckerData",
+                                                "PositionIsEmptyCheckerData",
+                                                "ShaftActivatedCheckerData",
+                                                "ShaftActivationCheckerData",
+                                                "ShaftAutomateReadyCheckerData",
+                                                "ShaftBonusLevelAnyCheckerData",
+                                                "ShaftBonusLevelCheckerData",
+                                                "ShaftEnoughResourcesToAutomateCheckerData",
+                                                "ShaftFillCompleteCheckerData",
+                                                "ShaftFillStartedCheckerData",
+                                                "ShaftIsAutomatedCheckerData",
+                                                "ShaftIsReadyToAutomateCheckerData",
+                                                "ShopIsShownCheckerData",
+                                                "SleepCheckerData",
+                                                "TimerCheckerData",
+                                                "Tutorial2BarrelHintCheckerData",
+                                                "TutorialActiveCheckerData",
+                                                "TutorialCheckpointCheckerData",
+                                                "WindowIsOpenCheckerData",
+                                                "WorkerAtPositionCheckerData",
+                                                "WorkerAtPositionDynamicCheckerData",
+                                                "WorkerCountCheckerData",
+                                                "WorkerIsMiningCheckerData",
+                                                "BarrelFinderData",
+                                                "CannonProgressBarFinderData",
+                                                "CardFinderData",
+                                                "CardRareFinderData",
+                                                "CardUncommonFinderData",
+                                                "ElixirFromRockFinderData",
+                                                "EntityFinderData",
+                                                "FreeChestFinderData",
+                                                "FreeTimePotionFinderData",
+                                                "MiniGameRockButtonsFinderData",
+                                                "MysteryBoxFinderData",
+                                                "PortalActivateButtonFinderData",
+                                                "PositionForMiningFinderData",
+                                                "PositionNearPortalFinderData",
+                                                "ShaftActivateButtonDynamicFinderData",
+                                                "ShaftActivateButtonFinderData",
+                                                "ShaftAutomateButtonFinderData",
+                                                "ShaftCollectButtonFinderData",
+                                                "ShaftRewardButtonFinderData",
+                                                "ShaftTypeBasicFinderData",
+                                                "ShaftUpgradeButtonFinderData",
+                                                "Tutorial5ShaftFinderData",
+                                                "Tutorial5UpgradeButtonFinderData",
+                                                "UiObjectByIdFinderData",
+                                                "WorldPosByGridPosFinderData",
+                                                "TutorialCheckerAllData",
+                                                "TutorialCheckerAnyData",
+                                                "NotCheckerData",
+                                                "TutorialBeginData",
+                                                "TutorialCheckPointData",
+                                                "TutorialEndData",
+                                                "TutorialBranchData",
+                                                "TutorialRestartData",
+                                                "AdventureCollectedCheckerData",
+                                                "PrioritizeGateMiningActivityData",
+                                                "UiScrollLockActivityData",
+                                                "MiniGameUnlockedCheckerData"};
+    return order;
+}
+
 TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder) {
     std::vector<std::string> names;
     for (const TutorialNodeTable::Row& row : TutorialNodeTable::Main()) {
         names.push_back(row.name);
     }
     EXPECT_EQ(names.front(), "TutorialStepData");
-    // The composite and timing checkers at their places, then the graph's own records.
-    const std::vector<std::string> rest{
-        "DelayedCheckerData",     "DelayedHintCheckerData", "SleepCheckerData",   "TimerCheckerData",
-        "TutorialCheckerAllData", "TutorialCheckerAnyData", "NotCheckerData",     "TutorialBeginData",
-        "TutorialCheckPointData", "TutorialEndData",        "TutorialBranchData", "TutorialRestartData"};
-    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
+    // Every row at its place of the whole order, no name twice.
+    auto place = MainOrder().begin();
     for (const std::string& name : names) {
+        const auto found = std::find(place, MainOrder().end(), name);
+        EXPECT_NE(found, MainOrder().end()) << name << " out of order or unknown";
+        place = found == MainOrder().end() ? place : found + 1;
         EXPECT_NE(TutorialNodeTable::RecordTypes().Find(name), nullptr) << "the reader knows " << name;
+    }
+    for (const char* graphOwn : {"DelayedCheckerData", "TimerCheckerData", "TutorialBeginData",
+                                 "TutorialRestartData", "BarrelClickCheckerData", "DragCheckerData",
+                                 "ButtonClickCheckerData", "ClickAnywhereCheckerData"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), graphOwn), names.end()) << graphOwn;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "TutorialServiceTestSupport.h"
 #include "platform/log/ScopedLogCapture.h"
+#include "tutorial/view/TutorialInputBlocker.h"
 
 namespace tobrins::tutorial {
 namespace {
@@ -209,6 +210,35 @@ TEST_F(TutorialServiceTest, TheEndedStreamTellsOnceAFrameWhetherAnySequenceIsLef
     EXPECT_TRUE(service->Sequences().empty());
     RunFrames(2);
     EXPECT_EQ(published, (std::vector<bool>{false, true, false}));
+}
+
+// A step's input limit lasts while its sequences run; a sequence that stops on an error gives the
+// input back, once, and so does the scene's end.
+TEST_F(TutorialServiceTest, AnInputLimitLastsWhileTheSequencesRunAndIsLiftedWhenOneFails) {
+    loader_.sequences = {
+        Waiting("sound", 0, "ok"),
+        Sequence("checks badly", 0,
+                 {Begin(1, 2), Step(2, "1", 3, 4), ServiceProbeCheck(3, "bad check"), End(4)}),
+    };
+    platform::log::ScopedLogCapture log;
+    auto service = MakeService();
+    service->Initialize();
+    service->SetIsEnabled(true);
+    TutorialInputBlocker blocker;
+    blocker.State().IsInputLimited = true;
+    service->Tick();
+    service->Tick();
+    EXPECT_TRUE(blocker.State().IsInputLimited) << "the steps still run";
+
+    CurrentProbes().byName["bad check"].throwsOnCheck = true;
+    service->Tick();
+    EXPECT_FALSE(blocker.State().IsInputLimited) << "a sequence stopped on an error";
+    blocker.State().IsInputLimited = true;
+    service->Tick();
+    EXPECT_TRUE(blocker.State().IsInputLimited) << "only when it stops";
+
+    service->Dispose();
+    EXPECT_FALSE(blocker.State().IsInputLimited) << "the scene's end";
 }
 
 }  // namespace

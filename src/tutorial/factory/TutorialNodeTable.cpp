@@ -1,7 +1,11 @@
 #include "tutorial/factory/TutorialNodeTable.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityDragService.h"
 #include "platform/reflect/Registry.h"
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/graph/TutorialBeginData.h"
@@ -10,10 +14,14 @@
 #include "tutorial/graph/TutorialEndData.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/checkers/BarrelClickChecker.h"
+#include "tutorial/nodes/checkers/ButtonClickChecker.h"
+#include "tutorial/nodes/checkers/ClickAnywhereChecker.h"
 #include "tutorial/nodes/checkers/DelayedChecker.h"
 #include "tutorial/nodes/checkers/DelayedCheckerData.h"
 #include "tutorial/nodes/checkers/DelayedHintChecker.h"
 #include "tutorial/nodes/checkers/DelayedHintCheckerData.h"
+#include "tutorial/nodes/checkers/DragChecker.h"
 #include "tutorial/nodes/checkers/NotChecker.h"
 #include "tutorial/nodes/checkers/NotCheckerData.h"
 #include "tutorial/nodes/checkers/SleepChecker.h"
@@ -24,6 +32,13 @@
 #include "tutorial/nodes/checkers/TutorialCheckerAllData.h"
 #include "tutorial/nodes/checkers/TutorialCheckerAny.h"
 #include "tutorial/nodes/checkers/TutorialCheckerAnyData.h"
+#include "tutorial/nodes/finders/BarrelFinder.h"
+#include "tutorial/nodes/finders/ElixirFromRockFinder.h"
+#include "tutorial/nodes/finders/EntityFinder.h"
+#include "tutorial/nodes/finders/MiniGameRockButtonsFinder.h"
+#include "tutorial/nodes/finders/PositionFinders.h"
+#include "tutorial/nodes/finders/UiFinders.h"
+#include "tutorial/nodes/finders/WindowFinders.h"
 #include "tutorial/runtime/TutorialBegin.h"
 #include "tutorial/runtime/TutorialBranch.h"
 #include "tutorial/runtime/TutorialEnd.h"
@@ -40,6 +55,101 @@ using Record = std::shared_ptr<const TutorialObjectData>;
 template <typename Data, typename Node>
 std::unique_ptr<TutorialObject> BuildFromRecord(const Context&, const Record& record) {
     return std::make_unique<Node>(std::static_pointer_cast<const Data>(record));
+}
+
+// A service the root must have handed over for the node to be built.
+template <typename T>
+T& Need(T* service, const char* name) {
+    if (service == nullptr) {
+        throw std::logic_error(std::string("the tutorial's nodes were given no ") + name);
+    }
+    return *service;
+}
+
+std::unique_ptr<TutorialObject> BuildClickAnywhere(const Context& context, const Record& record) {
+    return std::make_unique<ClickAnywhereChecker>(
+        std::static_pointer_cast<const ClickAnywhereCheckerData>(record), context.services.HintTexts);
+}
+
+std::unique_ptr<TutorialObject> BuildDrag(const Context& context, const Record& record) {
+    return std::make_unique<DragChecker>(std::static_pointer_cast<const DragCheckerData>(record),
+                                         Need(context.services.EntityDragService, "EntityDragService"));
+}
+
+std::unique_ptr<TutorialObject> BuildBarrelClick(const Context& context, const Record& record) {
+    return std::make_unique<BarrelClickChecker>(
+        std::static_pointer_cast<const BarrelClickCheckerData>(record),
+        Need(context.services.EntityClickService, "EntityClickService").EntityClickStream());
+}
+
+// A finder that looks at the field alone.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnField(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.Field, "Field"));
+}
+
+std::unique_ptr<TutorialObject> BuildEntityFinder(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<EntityFinder>(
+        std::static_pointer_cast<const EntityFinderData>(record), Need(services.Field, "Field"),
+        Need(services.ShaftLevelUpService, "ShaftLevelUpService"),
+        Need(services.ShaftAutomationInfoCalculator, "ShaftAutomationInfoCalculator"));
+}
+
+std::unique_ptr<TutorialObject> BuildPositionForMining(const Context& context, const Record& record) {
+    return std::make_unique<PositionForMiningFinder>(
+        std::static_pointer_cast<const PositionForMiningFinderData>(record),
+        Need(context.services.PathfindingInfoService, "PathfindingInfoService"));
+}
+
+std::unique_ptr<TutorialObject> BuildPositionNearPortal(const Context& context, const Record& record) {
+    return std::make_unique<PositionNearPortalFinder>(
+        std::static_pointer_cast<const PositionNearPortalFinderData>(record),
+        Need(context.services.PathfindingInfoService, "PathfindingInfoService"),
+        Need(context.services.Field, "Field"));
+}
+
+// A finder of a button on a field entity's overlay.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnEntityViews(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.Field, "Field"),
+                                  Need(context.services.EntityUiViewSpawner, "EntityUiViewSpawner"));
+}
+
+std::unique_ptr<TutorialObject> BuildShaftActivateButtonDynamic(const Context& context,
+                                                                const Record& record) {
+    return std::make_unique<ShaftActivateButtonDynamicFinder>(
+        std::static_pointer_cast<const ShaftActivateButtonDynamicFinderData>(record),
+        Need(context.services.EntityUiViewSpawner, "EntityUiViewSpawner"));
+}
+
+std::unique_ptr<TutorialObject> BuildMiniGameRockButtons(const Context& context, const Record& record) {
+    return std::make_unique<MiniGameRockButtonsFinder>(
+        std::static_pointer_cast<const MiniGameRockButtonsFinderData>(record),
+        Need(context.services.TutorialUiAccessProvider, "TutorialUiAccessProvider"));
+}
+
+std::unique_ptr<TutorialObject> BuildUiObjectById(const Context& context, const Record& record) {
+    return std::make_unique<UiObjectByIdFinder>(
+        std::static_pointer_cast<const UiObjectByIdFinderData>(record),
+        Need(context.services.TutorialUiAccessProvider, "TutorialUiAccessProvider"));
+}
+
+// A finder that searches the interface's roots.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnUi(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.UIProvider, "UIProvider"));
+}
+
+// A finder of a card of a rarity in the open cards window.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildCardOfRarity(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.UIProvider, "UIProvider"),
+                                  Need(context.services.CardsConfig, "CardsConfig"));
 }
 
 std::unique_ptr<TutorialObject> BuildCheckPoint(const Context& context, const Record& record) {
@@ -89,10 +199,48 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
+    tables.Both<DragCheckerData>(&BuildDrag);
+    tables.Both<ButtonClickCheckerData>(&BuildFromRecord<ButtonClickCheckerData, ButtonClickChecker>);
+    tables.Both<ClickAnywhereCheckerData>(&BuildClickAnywhere);
+    tables.Both<ConesInfoButtonData>(&BuildOnUi<ConesInfoButtonData, ConesInfoButtonFinder>);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
     tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
     tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
+    tables.Both<BarrelFinderData>(&BuildOnField<BarrelFinderData, BarrelFinder>);
+    tables.Both<CannonProgressBarFinderData>(
+        &BuildOnEntityViews<CannonProgressBarFinderData, CannonProgressBarFinder>);
+    tables.Both<CardFinderData>(&BuildOnUi<CardFinderData, CardFinder>);
+    tables.Both<CardRareFinderData>(&BuildCardOfRarity<CardRareFinderData, CardRareFinder>);
+    tables.Both<CardUncommonFinderData>(&BuildCardOfRarity<CardUncommonFinderData, CardUncommonFinder>);
+    tables.Both<ElixirFromRockFinderData>(&BuildOnField<ElixirFromRockFinderData, ElixirFromRockFinder>);
+    tables.Both<EntityFinderData>(&BuildEntityFinder);
+    tables.Both<FreeChestFinderData>(&BuildOnUi<FreeChestFinderData, FreeChestFinder>);
+    tables.Both<FreeTimePotionFinderData>(&BuildOnUi<FreeTimePotionFinderData, FreeTimePotionFinder>);
+    tables.Both<MiniGameRockButtonsFinderData>(&BuildMiniGameRockButtons);
+    tables.Both<MysteryBoxFinderData>(&BuildOnField<MysteryBoxFinderData, MysteryBoxPosFinder>);
+    tables.Both<PortalActivateButtonFinderData>(
+        &BuildOnEntityViews<PortalActivateButtonFinderData, PortalActivateButtonFinder>);
+    tables.Both<PositionForMiningFinderData>(&BuildPositionForMining);
+    tables.Both<PositionNearPortalFinderData>(&BuildPositionNearPortal);
+    tables.Both<ShaftActivateButtonDynamicFinderData>(&BuildShaftActivateButtonDynamic);
+    tables.Both<ShaftActivateButtonFinderData>(
+        &BuildOnEntityViews<ShaftActivateButtonFinderData, ShaftActivateButtonFinder>);
+    tables.Both<ShaftAutomateButtonFinderData>(
+        &BuildOnEntityViews<ShaftAutomateButtonFinderData, ShaftAutomateButtonFinder>);
+    tables.Both<ShaftCollectButtonFinderData>(
+        &BuildOnEntityViews<ShaftCollectButtonFinderData, ShaftCollectButtonFinder>);
+    tables.Both<ShaftRewardButtonFinderData>(
+        &BuildOnEntityViews<ShaftRewardButtonFinderData, ShaftRewardButtonFinder>);
+    tables.Both<ShaftTypeBasicFinderData>(&BuildFromRecord<ShaftTypeBasicFinderData, ShaftTypeBasicFinder>);
+    tables.Both<ShaftUpgradeButtonFinderData>(
+        &BuildOnEntityViews<ShaftUpgradeButtonFinderData, ShaftUpgradeButtonFinder>);
+    tables.Both<Tutorial5UpgradeButtonFinderData>(
+        &BuildOnEntityViews<Tutorial5UpgradeButtonFinderData, Tutorial5UpgradeButtonFinder>);
+    tables.Both<UiObjectByIdFinderData>(&BuildUiObjectById);
+    tables.Both<WorldPosByGridPosFinderData>(
+        &BuildFromRecord<WorldPosByGridPosFinderData, WorldPosByGridPosFinder>);
     tables.Both<TutorialCheckerAllData>(&BuildFromRecord<TutorialCheckerAllData, TutorialCheckerAll>);
     tables.Both<TutorialCheckerAnyData>(&BuildFromRecord<TutorialCheckerAnyData, TutorialCheckerAny>);
     tables.Both<NotCheckerData>(&BuildFromRecord<NotCheckerData, NotChecker>);

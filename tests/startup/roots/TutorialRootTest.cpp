@@ -8,19 +8,36 @@
 
 #include "RootsTestSupport.h"
 #include "adventure/AdventureService.h"
+#include "field/Barrel.h"
+#include "field/view/CameraScroll.h"
+#include "field/view/EntityClickService.h"
+#include "field/view/EntityDragService.h"
 #include "platform/device/FileSystem.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/json/Json.h"
 #include "platform/reactive/CompositeDisposable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycaster.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/game/AdventureModule.h"
+#include "startup/roots/game/CameraModule.h"
+#include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/MiningModule.h"
+#include "startup/roots/game/PortalModule.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/TutorialServiceAdventure.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
+#include "tutorial/view/TutorialInputBlocker.h"
+#include "tutorial/view/TutorialUiAccessProvider.h"
+#include "ui/window/gamehud/BuyWorkerHudButton.h"
 
 namespace tobrins::startup {
 namespace {
@@ -138,6 +155,133 @@ TEST_F(TutorialRootTest, TheAdventuresSequenceRunsInAVisitAndItsCheckpointIsSave
     EXPECT_TRUE(RunUntil([this] { return SavedGroup("adventure"); }));
     // The scene's save service saved on the adventure's checkpoint, not only on its own triggers.
     EXPECT_NE(std::find(saves.begin(), saves.end(), "CheckPointActivation"), saves.end());
+}
+
+// A lock that a step put on the input lasts while its sequence runs, and goes with the sequence
+// however the sequence ends, so the player is never left with a game that ignores every touch.
+TEST_F(TutorialRootTest, DisposingTheSequencesMidStepReleasesEveryInputLimit) {
+    UsePackWith({{"Tutorial 1 Intro", Chapter("intro", "first", true)}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    ASSERT_TRUE(
+        RunUntil([this] { return Tutorial().IsEnabled() && Tutorial().Sequences().front()->IsRunning(); }));
+
+    tutorial::InputBlockerState& state = Game()->Tutorial().TutorialInputBlocker().State();
+    field::view::EntityClickService& clicks = Game()->Portal().EntityClickService();
+    field::view::EntityDragService& drags = Game()->Drag().EntityDragService();
+    field::view::CameraScroll& scroll = Game()->Camera().CameraScroll();
+    // The HUD's buy button carries its tutorial id.
+    platform::engine::GameObject& buy = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    EXPECT_NE(buy.GetComponent<ui::window::gamehud::BuyWorkerHudButton>(), nullptr);
+
+    const auto lock = [&] {
+        state.IsInputLimited = true;
+        state.Add(buy);
+        clicks.SetIsEnabled(false);
+        clicks.SetFilter(std::make_shared<field::Barrel>());
+        drags.SetIsEnabled(false);
+        drags.SetTutorialDropPosition(common::Int2{1, 1});
+        scroll.SetIsActive(false);
+    };
+    const auto expectReleased = [&](const char* how) {
+        EXPECT_FALSE(state.IsInputLimited) << how;
+        EXPECT_TRUE(state.InteractableObjects.empty()) << how;
+        EXPECT_TRUE(clicks.IsEnabled()) << how;
+        EXPECT_EQ(clicks.Filter(), nullptr) << how;
+        EXPECT_TRUE(drags.IsEnabled()) << how;
+        EXPECT_FALSE(drags.TutorialDropPosition().has_value()) << how;
+        EXPECT_TRUE(scroll.IsActive()) << how;
+    };
+
+    // The interface's raycasts see the limit: only the buy button's own hits stay.
+    const platform::ui::RectTransform* rect = platform::ui::RectTransform::Find(buy);
+    ASSERT_NE(rect, nullptr);
+    const platform::ui::Rect area = rect->ScreenRect();
+    const platform::ui::Vector2 centre{area.x + area.width / 2.0f, area.y + area.height / 2.0f};
+    const auto hitsUnderBuy = [&] {
+        std::size_t under = 0;
+        for (const platform::ui::RaycastResult& hit : platform::ui::UiRaycaster::RaycastAll(centre)) {
+            for (const platform::engine::GameObject* walk = hit.gameObject; walk != nullptr;
+                 walk = walk->Parent()) {
+                if (walk == &buy) {
+                    ++under;
+                    break;
+                }
+            }
+        }
+        return under;
+    };
+    const std::size_t before = platform::ui::UiRaycaster::RaycastAll(centre).size();
+    ASSERT_GT(hitsUnderBuy(), 0U);
+    state.IsInputLimited = true;
+    EXPECT_TRUE(platform::ui::UiRaycaster::RaycastAll(centre).empty()) << "nothing is interactable";
+    state.IsInputLimited = false;
+
+    lock();
+    EXPECT_EQ(platform::ui::UiRaycaster::RaycastAll(centre).size(), hitsUnderBuy());
+    EXPECT_LE(hitsUnderBuy(), before);
+    RunFrames(5);
+    EXPECT_TRUE(state.IsInputLimited) << "the step still runs";
+    EXPECT_FALSE(clicks.IsEnabled());
+
+    Tutorial().SetIsEnabled(false);
+    expectReleased("the gate switched the tutorial off");
+
+    Tutorial().SetIsEnabled(true);
+    lock();
+    Tutorial().Dispose();
+    expectReleased("the scene's sequences were disposed");
+}
+
+// Every input checker and finder record builds over the scene's own services, and a step that
+// waits for the HUD's buy button passes on the frame after the button is clicked.
+TEST_F(TutorialRootTest, AStepWaitingForTheBuyButtonPassesTheFrameAfterItsClick) {
+    const std::string sequence = R"({"ObjectData": [
+        {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+         "StepOut": "00000000-0000-0000-0000-000000000002"},
+        {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "1",
+         "Description": "buy a tobrin", "IsVisible": true,
+         "Checker": "00000000-0000-0000-0000-000000000003",
+         "NextStep": "00000000-0000-0000-0000-000000000004"},
+        {"$type": "ButtonClickCheckerData", "Guid": "00000000-0000-0000-0000-000000000003",
+         "Finder": "00000000-0000-0000-0000-000000000005"},
+        {"$type": "UiObjectByIdFinderData", "Guid": "00000000-0000-0000-0000-000000000005",
+         "Id": "BuyWorkerButton"},
+        {"$type": "TutorialEndData", "Guid": "00000000-0000-0000-0000-000000000004"},
+        {"$type": "EntityFinderData", "Guid": "00000000-0000-0000-0000-000000000006", "Type": 8},
+        {"$type": "DragCheckerData", "Guid": "00000000-0000-0000-0000-000000000007",
+         "Finder": "00000000-0000-0000-0000-000000000006", "DragType": 1},
+        {"$type": "BarrelClickCheckerData", "Guid": "00000000-0000-0000-0000-000000000008"},
+        {"$type": "ClickAnywhereCheckerData", "Guid": "00000000-0000-0000-0000-000000000009",
+         "IsTextVisible": true, "TextOffset": {"x": 0, "y": 100}},
+        {"$type": "ElixirFromRockFinderData", "Guid": "00000000-0000-0000-0000-000000000010"},
+        {"$type": "PositionNearPortalFinderData", "Guid": "00000000-0000-0000-0000-000000000011"},
+        {"$type": "PositionForMiningFinderData", "Guid": "00000000-0000-0000-0000-000000000012",
+         "WorkerFinder": "00000000-0000-0000-0000-000000000006"},
+        {"$type": "ShaftUpgradeButtonFinderData", "Guid": "00000000-0000-0000-0000-000000000013", "ShaftType": 0},
+        {"$type": "CardRareFinderData", "Guid": "00000000-0000-0000-0000-000000000014"},
+        {"$type": "MiniGameRockButtonsFinderData", "Guid": "00000000-0000-0000-0000-000000000015"},
+        {"$type": "ConesInfoButtonData", "Guid": "00000000-0000-0000-0000-000000000016"}],
+        "Properties": {"Priority": 1, "IsHint": false}})";
+    UsePackWith({{"Tutorial 2 Buy", sequence}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U) << "every record has its node";
+    const tutorial::TutorialSequence& buy = *Tutorial().Sequences().front();
+    ASSERT_TRUE(RunUntil([&buy] { return buy.IsRunning(); }));
+    RunFrames(3);
+    ASSERT_TRUE(buy.IsRunning()) << "it waits for the click";
+
+    platform::engine::GameObject& button = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    auto* press = button.GetComponent<platform::ui::Button>();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->Press());
+    RunFrames(2);
+    EXPECT_FALSE(buy.IsRunning()) << "the click passed its step";
+    EXPECT_EQ(Tutorial().GetTutorialGroupCurrentStepCount("Tutorial 2 Buy"), 1);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "startup/ApproveService.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureRewardSystem.h"
+#include "startup/roots/game/FieldModule.h"
 #include "startup/roots/project/AccountsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/EventsModule.h"
@@ -213,7 +214,11 @@ void AdventureContext::InitializeBindings() {
             ui::adventure::AdventureEnvironmentManager::ProjectThrough(camera, *adventureUiRoot),
             &camera.CameraPositionUpdated(), &specificConfigs.Chests});
     TutorialNodeServices = std::make_unique<tutorial::TutorialAdventureNodeServices>();
+    // The game scene's instances, and the adventure's own taps.
+    static_cast<tutorial::TutorialNodeServices&>(*TutorialNodeServices) =
+        parent_.Field().TutorialNodeServices();
     TutorialNodeServices->UserDataContainer = &project.Records().UserDataContainer().TutorialData();
+    TutorialNodeServices->AdventureEntityClickService = AdventureEntityClickService.get();
     TutorialServiceAdventure = std::make_unique<tutorial::TutorialServiceAdventure>(
         project.Content().ITutorialLoader(), project.Records().UserDataContainer().TutorialData(),
         [&project] { return project.Reload().ApproveService().IsInApproveMode(); }, *TutorialNodeServices);

@@ -247,7 +247,7 @@ void BalanceModule::Bind() {
         ctx_.Parent().Records().UserDataContainer().Persistent(),
         ctx_.Parent().Records().UserDataContainer().FirstEnter(),
         ctx_.Parent().Records().UserDataContainer().Level(),
-        ctx_.Parent().Records().UserDataContainer().TutorialData(),
+        [&tutorial = ctx_.Parent().Records().UserDataContainer().TutorialData()] { tutorial.ForceSave(); },
         ctx_.Parent().Records().UserDataContainer(),
         ctx_.Parent().Records().UserDataContainer(),
         ctx_.Parent().Records().GlobalUserDataContainer().MiscData(),

@@ -110,6 +110,10 @@ public:
     const tutorial::TutorialNodeServices& TutorialNodeServices() const {
         return SceneService(tutorialNodeServices_, "TutorialNodeServices");
     }
+    // The tutorial's module hands the nodes the services built after the field.
+    tutorial::TutorialNodeServices& MutableTutorialNodeServices() {
+        return SceneService(tutorialNodeServices_, "TutorialNodeServices");
+    }
     meta::cards::UpgradeCardService& UpgradeCardService() const {
         return SceneService(upgradeCardService_, "UpgradeCardService");
     }

@@ -6,8 +6,13 @@
 #include "platform/reactive/Unit.h"
 #include "startup/roots/game/SceneService.h"
 
+namespace tobrins::platform::engine {
+class GameObject;
+}
 namespace tobrins::tutorial {
 class TutorialActivityService;
+class TutorialInputBlocker;
+class TutorialUiAccessProvider;
 }  // namespace tobrins::tutorial
 
 namespace tobrins::startup {
@@ -24,11 +29,18 @@ public:
     TutorialModule(const TutorialModule&) = delete;
     TutorialModule& operator=(const TutorialModule&) = delete;
 
-    // Once the level, the windows, the popups and the portal are built.
+    // Once the level, the windows, the popups and the portal are built; hands the tutorial's nodes
+    // the field's input, the camera and the interface.
     void BindTutorial();
 
     tutorial::TutorialActivityService& TutorialActivityService() const {
         return SceneService(tutorialActivityService_, "TutorialActivityService");
+    }
+    tutorial::TutorialInputBlocker& TutorialInputBlocker() const {
+        return SceneService(tutorialInputBlocker_, "TutorialInputBlocker");
+    }
+    tutorial::TutorialUiAccessProvider& TutorialUiAccessProvider() const {
+        return SceneService(tutorialUiAccessProvider_, "TutorialUiAccessProvider");
     }
     // The checkpoints the adventure's tutorial registers while a visit runs (its root publishes
     // them here), so the scene's save service writes them as it writes the main game's.
@@ -42,6 +54,11 @@ private:
     GameContext& ctx_;
 
     std::unique_ptr<tutorial::TutorialActivityService> tutorialActivityService_;
+    std::unique_ptr<tutorial::TutorialInputBlocker> tutorialInputBlocker_;
+    std::unique_ptr<tutorial::TutorialUiAccessProvider> tutorialUiAccessProvider_;
+    // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
+    // hits of every raycaster before it.
+    std::weak_ptr<platform::engine::GameObject> inputFilter_;
     platform::reactive::Subject<platform::reactive::Unit> adventureCheckPointActivation_;
 };
 

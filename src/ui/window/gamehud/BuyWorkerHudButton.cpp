@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/common/SlicedFilledImage.h"
+#include "ui/common/TutorialId.h"
 #include "ui/window/gamehud/HudButtonParts.h"
 
 namespace tobrins::ui::window::gamehud {
@@ -40,6 +41,8 @@ constexpr platform::ui::Color BuyWorkerLimitReachedColor{1.0f, 0.0f, 0.0f, 1.0f}
 BuyWorkerHudButton& BuyWorkerHudButton::Build(platform::engine::GameObject& parent, const char* name) {
     platform::engine::GameObject& root = hudparts::ButtonRoot(parent, name, {200.0f, 140.0f});
     root.AddComponent<platform::ui::CanvasGroup>();
+    // The tutorial points at the button by this id.
+    root.AddComponent<common::TutorialId>(std::string(TutorialIdName));
     hudparts::Node(root, "Active", {200.0f, 140.0f});
     hudparts::Node(root, "NotActive", {200.0f, 140.0f}).SetActive(false);
     hudparts::ImageNode(root, "LevelProgressBackground", {180.0f, 16.0f});

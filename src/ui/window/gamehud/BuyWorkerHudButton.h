@@ -29,6 +29,8 @@ namespace tobrins::ui::window::gamehud {
 class BuyWorkerHudButton : public HudButtonBase {
 public:
     static constexpr std::string_view LevelToken = "BuyWorkerButton_LevelLabel";
+    // The id the tutorial finds the button by.
+    static constexpr std::string_view TutorialIdName = "BuyWorkerButton";
     static constexpr std::string_view PriceTokenOnMaxWorker = "BottomPanel.WorkersPriceLableMax";
     static constexpr std::string_view WorkerCountToken = "BottomPanel.WorkersCount";
     static constexpr std::string_view DisableStyleToken = "BottomPanel.DisableStyle";

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/common/SimpleOrigin.h"
+#include "ui/common/TutorialId.h"
 #include "ui/window/minigames/JettonEmittersExtension.h"
 #include "ui/window/minigames/MiniGameJettonsSection.h"
 #include "ui/window/minigames/storage/DynamiteBooster.h"
@@ -85,6 +86,7 @@ StorageMiniGameVisualisation& StorageMiniGameVisualisation::Build(platform::engi
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({-40.0f, -760.0f});
     rect.SetAnchoredPosition({0.0f, -740.0f});
+    elements.AddComponent<common::TutorialId>(std::string(GridTutorialId));
     auto& grid = elements.AddComponent<platform::ui::GridLayoutGroup>();
     grid.SetCellSize({CellSize, CellSize});
     grid.SetSpacing({CellSpacing, CellSpacing});

@@ -48,6 +48,8 @@ class StorageMiniGameVisualisation : public platform::engine::Behaviour,
                                      public ::tobrins::minigames::storage::IStorageMiniGameVisualiser {
 public:
     static constexpr std::string_view TemplateKey = "StorageMiniGameVisualisation";
+    // The tutorial finds the crates' grid by this id.
+    static constexpr std::string_view GridTutorialId = "StorageMiniGame.Grid";
     // The crates' cells and the room between them, in the canvas's units.
     static constexpr float CellSize = 220.0f;
     static constexpr float CellSpacing = 20.0f;

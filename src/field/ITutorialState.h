@@ -1,8 +1,8 @@
 #pragma once
 
-namespace tobrins::tutorial {
+namespace tobrins::field {
 
-// What the field's timers and popups ask of the tutorial of the game scene.
+// What the field's timers and popups ask of the tutorial of the game scene, which implements it.
 class ITutorialState {
 public:
     virtual ~ITutorialState() = default;
@@ -20,4 +20,4 @@ protected:
     ITutorialState& operator=(const ITutorialState&) = default;
 };
 
-}  // namespace tobrins::tutorial
+}  // namespace tobrins::field
