@@ -79,11 +79,26 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
         names.push_back(row.name);
     }
     EXPECT_EQ(names.front(), "TutorialStepData");
-    // The composite and timing checkers at their places, then the graph's own records.
-    const std::vector<std::string> rest{
-        "DelayedCheckerData",     "DelayedHintCheckerData", "SleepCheckerData",   "TimerCheckerData",
-        "TutorialCheckerAllData", "TutorialCheckerAnyData", "NotCheckerData",     "TutorialBeginData",
-        "TutorialCheckPointData", "TutorialEndData",        "TutorialBranchData", "TutorialRestartData"};
+    // The hand and bubble activities, the composite and timing checkers at their places, then the
+    // graph's own records.
+    const std::vector<std::string> rest{"DragAnimationActivityData",
+                                        "DragAnimationDynamicActivityData",
+                                        "EventBubbleActivityData",
+                                        "PointUiObjectActivityData",
+                                        "PointWorldPosActivityData",
+                                        "ShowBubbleActivityData",
+                                        "DelayedCheckerData",
+                                        "DelayedHintCheckerData",
+                                        "SleepCheckerData",
+                                        "TimerCheckerData",
+                                        "TutorialCheckerAllData",
+                                        "TutorialCheckerAnyData",
+                                        "NotCheckerData",
+                                        "TutorialBeginData",
+                                        "TutorialCheckPointData",
+                                        "TutorialEndData",
+                                        "TutorialBranchData",
+                                        "TutorialRestartData"};
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
     for (const std::string& name : names) {
         EXPECT_NE(TutorialNodeTable::RecordTypes().Find(name), nullptr) << "the reader knows " << name;

@@ -8,6 +8,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRaycaster.h"
+#include "tutorial/view/TutorialView.h"
 #include "ui/root/UIBlackoutRoot.h"
 #include "ui/root/UIBlackoutService.h"
 #include "ui/root/UIBlockerRoot.h"
@@ -34,7 +35,7 @@ TEST_F(UIRootsTest, TheProviderHoldsEveryRootUnderItsCanvas) {
                                          provider_.EmitterRoot(),
                                          provider_.LoadingRoot(),
                                          provider_.InputEventsListener(),
-                                         provider_.TutorialView(),
+                                         &provider_.TutorialView()->Owner(),
                                          provider_.PauseRoot(),
                                          &provider_.WorldUIRoot()->Owner(),
                                          &provider_.UIBlockerRoot()->Owner(),

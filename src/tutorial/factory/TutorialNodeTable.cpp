@@ -1,5 +1,7 @@
 #include "tutorial/factory/TutorialNodeTable.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/reflect/Registry.h"
@@ -10,6 +12,12 @@
 #include "tutorial/graph/TutorialEndData.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/activities/DragAnimationActivity.h"
+#include "tutorial/nodes/activities/DragAnimationDynamicActivity.h"
+#include "tutorial/nodes/activities/EventBubbleActivity.h"
+#include "tutorial/nodes/activities/PointUiObjectActivity.h"
+#include "tutorial/nodes/activities/PointWorldPosActivity.h"
+#include "tutorial/nodes/activities/ShowBubbleActivity.h"
 #include "tutorial/nodes/checkers/DelayedChecker.h"
 #include "tutorial/nodes/checkers/DelayedCheckerData.h"
 #include "tutorial/nodes/checkers/DelayedHintChecker.h"
@@ -51,6 +59,60 @@ std::unique_ptr<TutorialObject> BuildCheckPoint(const Context& context, const Re
         context.checkPointActivation);
 }
 
+// A service the scene's root did not hand over: the node cannot be built, and its sequence is left out.
+template <typename T>
+T& Require(T* service, const char* what) {
+    if (service == nullptr) {
+        throw std::logic_error(std::string("the tutorial's nodes were given no ") + what);
+    }
+    return *service;
+}
+
+TutorialUiLayers UiLayersOf(const TutorialNodeServices& services) {
+    return TutorialUiLayers{Require(services.View, "tutorial layer"),
+                            Require(services.WorldRoot, "layer beneath the HUD")};
+}
+
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildPointUiObject(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record), UiLayersOf(services),
+                                  Require(services.ProviderPool, "tutorial pools"),
+                                  Require(services.Screens, "windows and popups"));
+}
+
+std::unique_ptr<TutorialObject> BuildPointWorldPos(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<PointWorldPosActivity>(
+        std::static_pointer_cast<const PointWorldPosActivityData>(record),
+        Require(services.ProviderPool, "tutorial pools"), UiLayersOf(services), services.WorldCamera,
+        Require(services.Screens, "windows and popups"));
+}
+
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildDragAnimation(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Require(services.ProviderPool, "tutorial pools"), UiLayersOf(services),
+                                  services.WorldCamera);
+}
+
+std::unique_ptr<TutorialObject> BuildShowBubble(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<ShowBubbleActivity>(
+        std::static_pointer_cast<const ShowBubbleActivityData>(record),
+        Require(services.View, "tutorial layer"), Require(services.ProviderPool, "tutorial pools"),
+        services.PlayBubbleSound);
+}
+
+std::unique_ptr<TutorialObject> BuildEventBubble(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<EventBubbleActivity>(
+        std::static_pointer_cast<const EventBubbleActivityData>(record),
+        Require(services.View, "tutorial layer"), Require(services.ProviderPool, "tutorial pools"),
+        services.PlayBubbleSound, services.CurrentEventType);
+}
+
 struct Tables {
     std::vector<TutorialNodeTable::Row> main;
     std::vector<TutorialNodeTable::Row> adventure;
@@ -89,6 +151,15 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<DragAnimationActivityData>(
+        &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
+    tables.Both<DragAnimationDynamicActivityData>(
+        &BuildDragAnimation<DragAnimationDynamicActivityData, DragAnimationDynamicActivity>);
+    tables.Both<EventBubbleActivityData>(&BuildEventBubble);
+    tables.Both<PointUiObjectActivityData>(
+        &BuildPointUiObject<PointUiObjectActivityData, PointUiObjectActivity>);
+    tables.Both<PointWorldPosActivityData>(&BuildPointWorldPos);
+    tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
     tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/view/TutorialView.h"
 #include "ui/common/ScreenCanvas.h"
 #include "ui/root/AfterPauseRoot.h"
 #include "ui/root/LoadingRoot.h"
@@ -68,7 +69,7 @@ UIProvider& UIProvider::Build(GameObject& object) {
     GameObject& popupRoots = FullScreen(object, "PopupRoots");
     GameObject& popupRootOverResources = FullScreen(popupRoots, "RootOverResources");
     GameObject& emitterRoot = FullScreen(object, "EmitterRoot");
-    GameObject& tutorialView = FullScreen(object, "TutorialView");
+    auto& tutorialView = tutorial::TutorialView::Build(FullScreen(object, "TutorialView"));
     auto& blackout = UIBlackoutRoot::Build(FullScreen(object, "UIBlackoutRoot"));
     auto& blocker = UIBlockerRoot::Build(FullScreen(object, "UIBlockerRoot"));
     GameObject& loadingRoot = FullScreen(object, "LoadingRoot");

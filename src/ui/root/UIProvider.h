@@ -14,6 +14,9 @@ class Canvas;
 namespace tobrins::field::view {
 class WorldUIRoot;
 }
+namespace tobrins::tutorial {
+class TutorialView;
+}
 
 namespace tobrins::ui {
 
@@ -49,7 +52,8 @@ public:
     // The loading root's windows.
     ui::LoadingRoot* LoadingWindows() const { return loadingWindows_; }
     platform::engine::GameObject* InputEventsListener() const { return inputEventsListener_; }
-    platform::engine::GameObject* TutorialView() const { return tutorialView_; }
+    // The tutorial's layer, over the popups and under the covers and the loading screen.
+    tutorial::TutorialView* TutorialView() const { return tutorialView_; }
     ui::UIBlockerRoot* UIBlockerRoot() const { return uiBlockerRoot_; }
     ui::UIBlackoutRoot* UIBlackoutRoot() const { return uiBlackoutRoot_; }
     platform::engine::GameObject* PauseRoot() const { return pauseRoot_; }
@@ -71,7 +75,7 @@ private:
     platform::engine::GameObject* loadingRoot_ = nullptr;
     ui::LoadingRoot* loadingWindows_ = nullptr;
     platform::engine::GameObject* inputEventsListener_ = nullptr;
-    platform::engine::GameObject* tutorialView_ = nullptr;
+    tutorial::TutorialView* tutorialView_ = nullptr;
     ui::UIBlockerRoot* uiBlockerRoot_ = nullptr;
     ui::UIBlackoutRoot* uiBlackoutRoot_ = nullptr;
     platform::engine::GameObject* pauseRoot_ = nullptr;
