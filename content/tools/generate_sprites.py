@@ -1279,12 +1279,20 @@ def tutorial_hand(pressed):
     return canvas
 
 
+def white_square():
+    """Plain white, for what colours itself: the tutorial's dark overlay tints it by vertex."""
+    canvas = Canvas(4, 4)
+    canvas.rect(0, 0, 4, 4, WHITE)
+    return canvas
+
+
 def tutorial_sprites():
-    """The tutorial's pooled views: the hand with a lifted and a pressed finger, the bubbles of
-    the two speakers' looks (nine-sliced like the other panels)."""
+    """The tutorial's pooled views: the hand with a lifted and a pressed finger, the overlay's white
+    square, the bubbles of the two speakers' looks (nine-sliced like the other panels)."""
     return {
         "tutorial.hand.lifted": tutorial_hand(False),
         "tutorial.hand.pressed": tutorial_hand(True),
+        "tutorial.blackhole": white_square(),
     }, {
         "tutorial.bubble": frame((252, 248, 236), (96, 70, 48), 14, 4, False),
         "tutorial.bubble2": frame((236, 226, 252), (92, 62, 140), 14, 4, False),

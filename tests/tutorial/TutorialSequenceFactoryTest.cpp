@@ -79,9 +79,11 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
         names.push_back(row.name);
     }
     EXPECT_EQ(names.front(), "TutorialStepData");
-    // The hand and bubble activities, the composite and timing checkers at their places, then the
+    // The black-hole, hand and bubble activities, the composite and timing checkers at their places, then the
     // graph's own records.
-    const std::vector<std::string> rest{"DragAnimationActivityData",
+    const std::vector<std::string> rest{"BlackHoleActivityData",
+                                        "BlackHoleEntityActivityData",
+                                        "DragAnimationActivityData",
                                         "DragAnimationDynamicActivityData",
                                         "EventBubbleActivityData",
                                         "PointUiObjectActivityData",

@@ -12,6 +12,8 @@
 #include "tutorial/graph/TutorialEndData.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/activities/BlackHoleActivity.h"
+#include "tutorial/nodes/activities/BlackHoleEntityActivity.h"
 #include "tutorial/nodes/activities/DragAnimationActivity.h"
 #include "tutorial/nodes/activities/DragAnimationDynamicActivity.h"
 #include "tutorial/nodes/activities/EventBubbleActivity.h"
@@ -97,6 +99,17 @@ std::unique_ptr<TutorialObject> BuildDragAnimation(const Context& context, const
                                   services.WorldCamera);
 }
 
+std::unique_ptr<TutorialObject> BuildBlackHole(const Context& context, const Record& record) {
+    return std::make_unique<BlackHoleActivity>(std::static_pointer_cast<const BlackHoleActivityData>(record),
+                                               Require(context.services.View, "tutorial layer"));
+}
+
+std::unique_ptr<TutorialObject> BuildBlackHoleEntity(const Context& context, const Record& record) {
+    return std::make_unique<BlackHoleEntityActivity>(
+        std::static_pointer_cast<const BlackHoleEntityActivityData>(record),
+        Require(context.services.View, "tutorial layer"), context.services.WorldCamera);
+}
+
 std::unique_ptr<TutorialObject> BuildShowBubble(const Context& context, const Record& record) {
     const TutorialNodeServices& services = context.services;
     return std::make_unique<ShowBubbleActivity>(
@@ -151,6 +164,8 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<BlackHoleActivityData>(&BuildBlackHole);
+    tables.Both<BlackHoleEntityActivityData>(&BuildBlackHoleEntity);
     tables.Both<DragAnimationActivityData>(
         &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
     tables.Both<DragAnimationDynamicActivityData>(

@@ -3,6 +3,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/view/BlackHoleMultiple.h"
 
 namespace tobrins::tutorial {
 
@@ -12,13 +13,15 @@ std::unique_ptr<platform::engine::Behaviour> TutorialView::Clone() const {
 
 void TutorialView::OnCloned(const platform::engine::CloneMap& map) {
     itemsRoot_ = map.Map(itemsRoot_);
+    blackHole_ = map.Map(blackHole_);
 }
 
 TutorialView& TutorialView::Build(platform::engine::GameObject& object) {
     platform::ui::RectTransform::Of(object);
+    auto& blackHole = BlackHoleMultiple::Build(object.CreateChild("BlackHoleMultiple"));
     platform::engine::GameObject& itemsRoot = object.CreateChild("ItemsRoot");
     platform::ui::RectTransform::Of(itemsRoot).StretchToParent();
-    return object.AddComponent<TutorialView>(&itemsRoot);
+    return object.AddComponent<TutorialView>(&itemsRoot, &blackHole);
 }
 
 }  // namespace tobrins::tutorial

@@ -10,11 +10,14 @@ class GameObject;
 
 namespace tobrins::tutorial {
 
-// The tutorial's layer of the interface, over the windows and popups: hands and bubbles are
-// placed under its items root.
+class BlackHoleMultiple;
+
+// The tutorial's layer of the interface, over the windows and popups: the dark overlay with its
+// holes, and over it the items root that hands and bubbles are placed under.
 class TutorialView : public platform::engine::Behaviour {
 public:
-    explicit TutorialView(platform::engine::GameObject* itemsRoot) : itemsRoot_(itemsRoot) {}
+    TutorialView(platform::engine::GameObject* itemsRoot, tutorial::BlackHoleMultiple* blackHole)
+        : itemsRoot_(itemsRoot), blackHole_(blackHole) {}
 
     std::unique_ptr<platform::engine::Behaviour> Clone() const override;
     void OnCloned(const platform::engine::CloneMap& map) override;
@@ -23,12 +26,15 @@ public:
     static TutorialView& Build(platform::engine::GameObject& object);
 
     platform::engine::GameObject* ItemsRoot() const { return itemsRoot_; }
+    tutorial::BlackHoleMultiple* BlackHoleMultiple() const { return blackHole_; }
 
 protected:
-    TutorialView(const TutorialView& other) : Behaviour(other), itemsRoot_(other.itemsRoot_) {}
+    TutorialView(const TutorialView& other)
+        : Behaviour(other), itemsRoot_(other.itemsRoot_), blackHole_(other.blackHole_) {}
 
 private:
     platform::engine::GameObject* itemsRoot_ = nullptr;
+    tutorial::BlackHoleMultiple* blackHole_ = nullptr;
 };
 
 }  // namespace tobrins::tutorial
