@@ -83,11 +83,14 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
     // graph's own records.
     const std::vector<std::string> rest{"BlackHoleActivityData",
                                         "BlackHoleEntityActivityData",
+                                        "ClickButtonActivityData",
                                         "DragAnimationActivityData",
                                         "DragAnimationDynamicActivityData",
                                         "EventBubbleActivityData",
+                                        "LimitDropActivityData",
                                         "PointUiObjectActivityData",
                                         "PointWorldPosActivityData",
+                                        "ScrollToValueActivityData",
                                         "ShowBubbleActivityData",
                                         "DelayedCheckerData",
                                         "DelayedHintCheckerData",
@@ -100,8 +103,18 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
                                         "TutorialCheckPointData",
                                         "TutorialEndData",
                                         "TutorialBranchData",
-                                        "TutorialRestartData"};
+                                        "TutorialRestartData",
+                                        "UiScrollLockActivityData"};
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
+    // The adventure's: the shared rows in the same order, then its own two.
+    std::vector<std::string> adventure;
+    for (const TutorialNodeTable::Row& row : TutorialNodeTable::Adventure()) {
+        adventure.push_back(row.name);
+    }
+    std::vector<std::string> expected(names.begin(), names.end() - 1);
+    expected.push_back("CameraScrollBlockActivityData");
+    expected.push_back("InputLockAdventureActivityData");
+    EXPECT_EQ(adventure, expected);
     for (const std::string& name : names) {
         EXPECT_NE(TutorialNodeTable::RecordTypes().Find(name), nullptr) << "the reader knows " << name;
     }

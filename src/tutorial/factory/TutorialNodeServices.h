@@ -14,6 +14,9 @@ class Camera;
 
 namespace tobrins::tutorial {
 
+class ITutorialCameraScroll;
+class ITutorialClickSwitch;
+class ITutorialDropCell;
 class ITutorialScreens;
 class TutorialData;
 class TutorialProviderPool;
@@ -39,10 +42,17 @@ struct TutorialNodeServices {
     std::function<void()> PlayBubbleSound;
     // The type name of the current live event ("Candy"); empty in the main game.
     std::function<std::string()> CurrentEventType;
+    // The field's drop and drag services, as the one-cell drop narrows them.
+    ITutorialDropCell* DropService = nullptr;
+    ITutorialDropCell* DragService = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's
 // own services that its nodes take.
-struct TutorialAdventureNodeServices : TutorialNodeServices {};
+struct TutorialAdventureNodeServices : TutorialNodeServices {
+    // The camera scroll of the game scene and the adventure's own cell taps.
+    ITutorialCameraScroll* CameraScroll = nullptr;
+    ITutorialClickSwitch* AdventureClicks = nullptr;
+};
 
 }  // namespace tobrins::tutorial

@@ -20,6 +20,7 @@
 #include "tutorial/nodes/activities/PointUiObjectActivity.h"
 #include "tutorial/nodes/activities/PointWorldPosActivity.h"
 #include "tutorial/nodes/activities/ShowBubbleActivity.h"
+#include "tutorial/nodes/activities/TutorialUiActivities.h"
 #include "tutorial/nodes/checkers/DelayedChecker.h"
 #include "tutorial/nodes/checkers/DelayedCheckerData.h"
 #include "tutorial/nodes/checkers/DelayedHintChecker.h"
@@ -110,6 +111,28 @@ std::unique_ptr<TutorialObject> BuildBlackHoleEntity(const Context& context, con
         Require(context.services.View, "tutorial layer"), context.services.WorldCamera);
 }
 
+std::unique_ptr<TutorialObject> BuildLimitDrop(const Context& context, const Record& record) {
+    return std::make_unique<LimitDropActivity>(std::static_pointer_cast<const LimitDropActivityData>(record),
+                                               Require(context.services.DropService, "drop service"),
+                                               Require(context.services.DragService, "drag service"));
+}
+
+const TutorialAdventureNodeServices& AdventureOf(const Context& context) {
+    return Require(context.adventure, "adventure services");
+}
+
+std::unique_ptr<TutorialObject> BuildCameraScrollBlock(const Context& context, const Record& record) {
+    return std::make_unique<CameraScrollBlockActivity>(
+        std::static_pointer_cast<const CameraScrollBlockActivityData>(record),
+        Require(AdventureOf(context).CameraScroll, "camera scroll"));
+}
+
+std::unique_ptr<TutorialObject> BuildInputLockAdventure(const Context& context, const Record& record) {
+    return std::make_unique<InputLockAdventureActivity>(
+        std::static_pointer_cast<const InputLockAdventureActivityData>(record),
+        Require(AdventureOf(context).AdventureClicks, "adventure taps"));
+}
+
 std::unique_ptr<TutorialObject> BuildShowBubble(const Context& context, const Record& record) {
     const TutorialNodeServices& services = context.services;
     return std::make_unique<ShowBubbleActivity>(
@@ -166,14 +189,18 @@ Tables MakeTables() {
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
     tables.Both<BlackHoleActivityData>(&BuildBlackHole);
     tables.Both<BlackHoleEntityActivityData>(&BuildBlackHoleEntity);
+    tables.Both<ClickButtonActivityData>(&BuildFromRecord<ClickButtonActivityData, ClickButtonActivity>);
     tables.Both<DragAnimationActivityData>(
         &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
     tables.Both<DragAnimationDynamicActivityData>(
         &BuildDragAnimation<DragAnimationDynamicActivityData, DragAnimationDynamicActivity>);
     tables.Both<EventBubbleActivityData>(&BuildEventBubble);
+    tables.Both<LimitDropActivityData>(&BuildLimitDrop);
     tables.Both<PointUiObjectActivityData>(
         &BuildPointUiObject<PointUiObjectActivityData, PointUiObjectActivity>);
     tables.Both<PointWorldPosActivityData>(&BuildPointWorldPos);
+    tables.Both<ScrollToValueActivityData>(
+        &BuildFromRecord<ScrollToValueActivityData, ScrollToValueActivity>);
     tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
@@ -187,6 +214,10 @@ Tables MakeTables() {
     tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);
     tables.Both<TutorialBranchData>(&BuildFromRecord<TutorialBranchData, TutorialBranch>);
     tables.Both<TutorialRestartData>(&BuildFromRecord<TutorialRestartData, TutorialRestart>);
+    tables.MainOnly<UiScrollLockActivityData>(
+        &BuildFromRecord<UiScrollLockActivityData, UiScrollLockActivity>);
+    tables.AdventureOnly<CameraScrollBlockActivityData>(&BuildCameraScrollBlock);
+    tables.AdventureOnly<InputLockAdventureActivityData>(&BuildInputLockAdventure);
     return tables;
 }
 
