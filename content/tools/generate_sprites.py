@@ -1258,6 +1258,47 @@ def ui_sprites():
     return sprites
 
 
+def tutorial_hand(pressed):
+    """The tutorial's pointing hand, its finger down with the tip at the bottom centre; pressed,
+    the finger bends in and a ring marks the touch."""
+    size = 96
+    canvas = Canvas(size, size)
+    skin, edge = (250, 214, 178), (150, 96, 70)
+    tip = size - (14 if pressed else 4)
+    if pressed:
+        canvas.ellipse(size / 2, size - 8, 22, 7, (255, 236, 120), 200)
+        canvas.ellipse(size / 2, size - 8, 16, 4, (255, 255, 255), 120)
+    # The palm above, the finger below it.
+    for pen, grow in ((edge, 3), (skin, 0)):
+        canvas.rounded(size / 2 - 26 - grow, 8 - grow, size / 2 + 26 + grow, 52 + grow, 16 + grow, pen)
+        canvas.rounded(size / 2 - 9 - grow, 36 - grow, size / 2 + 9 + grow, tip + grow, 9 + grow, pen)
+    # The folded fingers' lines and the nail.
+    for x in (-13, 0, 13):
+        canvas.line(size / 2 + x, 14, size / 2 + x, 30, shade(skin, 0.8), 2)
+    canvas.rounded(size / 2 - 5, tip - 13, size / 2 + 5, tip - 3, 4, (255, 236, 228))
+    return canvas
+
+
+def white_square():
+    """Plain white, for what colours itself: the tutorial's dark overlay tints it by vertex."""
+    canvas = Canvas(4, 4)
+    canvas.rect(0, 0, 4, 4, WHITE)
+    return canvas
+
+
+def tutorial_sprites():
+    """The tutorial's pooled views: the hand with a lifted and a pressed finger, the overlay's white
+    square, the bubbles of the two speakers' looks (nine-sliced like the other panels)."""
+    return {
+        "tutorial.hand.lifted": tutorial_hand(False),
+        "tutorial.hand.pressed": tutorial_hand(True),
+        "tutorial.blackhole": white_square(),
+    }, {
+        "tutorial.bubble": frame((252, 248, 236), (96, 70, 48), 14, 4, False),
+        "tutorial.bubble2": frame((236, 226, 252), (92, 62, 140), 14, 4, False),
+    }
+
+
 def calendar_icon():
     """A calendar sheet: a red binding over a light page with the week's length on it."""
     canvas = Canvas(UI_SIZE, UI_SIZE)
@@ -1723,7 +1764,8 @@ def main():
         border = [UI_BORDER] * 4 if name.startswith("adventure.bonus.frame") else None
         entries.append(sprite_entry(name, "adventure", pixels_per_unit=SIZE, border=border))
     write_provider(sprites / "providers" / "AdventureSprites.json", adventure)
-    ui = {**ui_sprites(), **shaft_level_up_sprites()}
+    hands, bubbles = tutorial_sprites()
+    ui = {**ui_sprites(), **shaft_level_up_sprites(), **bubbles}
     for name, canvas in ui.items():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
         entries.append(sprite_entry(name, "ui", border=[UI_BORDER] * 4))
@@ -1743,9 +1785,14 @@ def main():
         (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
         entries.append(sprite_entry(name, "ui"))
 
+    # The hands are drawn whole, never sliced.
+    for name, canvas in hands.items():
+        (sprites / "ui" / file_name(name)).write_bytes(canvas.png())
+        entries.append(sprite_entry(name, "ui"))
+
     write_provider(sprites / "providers" / "FieldSprites.json", field)
     # The card and mini-game pictures are the interface's too: every mode draws them.
-    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards, **storage, **wheel})
+    write_provider(sprites / "providers" / "UiSprites.json", {**ui, **cards, **storage, **wheel, **hands})
     entries += [
         {"key": "FieldSprites.asset", "type": "BasicSpriteProvider", "file": "sprites/providers/FieldSprites.json",
          "labels": ["sprites"]},

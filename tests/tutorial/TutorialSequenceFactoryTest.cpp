@@ -221,6 +221,15 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
     EXPECT_EQ(names.front(), "TutorialStepData");
     // Every row at its place of the whole order, no name twice.
     auto place = MainOrder().begin();
+    // The adventure's: the shared rows in the same order, then its own two.
+    std::vector<std::string> adventure;
+    for (const TutorialNodeTable::Row& row : TutorialNodeTable::Adventure()) {
+        adventure.push_back(row.name);
+    }
+    std::vector<std::string> expected(names.begin(), names.end() - 1);
+    expected.push_back("CameraScrollBlockActivityData");
+    expected.push_back("InputLockAdventureActivityData");
+    EXPECT_EQ(adventure, expected);
     for (const std::string& name : names) {
         const auto found = std::find(place, MainOrder().end(), name);
         EXPECT_NE(found, MainOrder().end()) << name << " out of order or unknown";

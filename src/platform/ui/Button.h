@@ -23,6 +23,8 @@ public:
 
     // Clicks as the player would: only while the button is usable. Returns whether it clicked.
     bool Press();
+    // Tells the listeners of a click without any touch, usable or not (a guide pressing it).
+    void InvokeClick() { clicks_.OnNext(reactive::Unit{}); }
 
     void OnPointerClick(PointerEventData& eventData) override;
 

@@ -140,6 +140,8 @@ void GameContext::InitializeSceneServices(StartupSequence& sequence) {
         // the resource window are ready.
         .Call("TutorialActivityService.Initialize",
               [this] { Tutorial().TutorialActivityService().Initialize(); })
+        // The hands and bubbles are pooled before a sequence can take one.
+        .Call("TutorialProviderPool.Initialize", [this] { Tutorial().InitializeProviderPool(); })
         .Call("TutorialService.Initialize", [this] { Field().TutorialService().Initialize(); })
         // The HUD's clicks are heard before anything can be clicked.
         .Call("GameHudInteractions.Initialize", [this] { ResourceBars().gameHudInteractions_->Initialize(); })

@@ -106,6 +106,7 @@
 #include "state/ServerRemoteConfigsUpdateHandler.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/runtime/TutorialActivityService.h"
+#include "tutorial/view/TutorialProviderPool.h"
 #include "ui/banners/BannerController.h"
 #include "ui/common/UIUnlockService.h"
 #include "ui/mail/MailUIService.h"
@@ -145,6 +146,9 @@ void GameContext::Teardown() {
     teardown.Dispose("TobrinsAdRevenueBridge", Analytics().tobrinsAdRevenueBridge_.get());
     teardown.Dispose("TutorialActivityService", Tutorial().tutorialActivityService_.get());
     teardown.Dispose("TutorialService", Field().tutorialService_.get());
+    // The hands and bubbles the sequences gave back, once no sequence holds one.
+    teardown.Dispose("TutorialProviderPool",
+                     tutorialModule_ != nullptr ? tutorialModule_->providerPool_.get() : nullptr);
     if (parent_ != nullptr && serverProfileSubscribed_) {
         teardown.Add("ServerProfileManager.Unsubscribe",
                      [this] { parent_->Accounts().ServerProfileManager().Unsubscribe(); });

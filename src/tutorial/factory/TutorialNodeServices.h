@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "userdata/IUserDataProxy.h"
 
 namespace tobrins::config {
 class CardsConfig;
 }
 namespace tobrins::field {
+class EntityDropService;
 class Field;
 class PathfindingInfoService;
 class ShaftAutomationInfoCalculator;
@@ -23,12 +27,24 @@ class UIProvider;
 namespace tobrins::ui::adventure {
 class AdventureEntityClickService;
 }
+namespace tobrins::platform::engine {
+class GameObject;
+}
+namespace tobrins::platform::world {
+class Camera;
+}
 
 namespace tobrins::tutorial {
 
+class ITutorialCameraScroll;
+class ITutorialClickSwitch;
+class ITutorialDropCell;
 class ITutorialHintTexts;
+class ITutorialScreens;
 class TutorialData;
 class TutorialInputBlocker;
+class TutorialProviderPool;
+class TutorialView;
 class TutorialUiAccessProvider;
 
 // The game scene's services that the tutorial's nodes are built with, as its root hands them to
@@ -45,6 +61,7 @@ struct TutorialNodeServices {
     field::view::EntityUiViewSpawner* EntityUiViewSpawner = nullptr;
     field::view::EntityClickService* EntityClickService = nullptr;
     field::view::EntityDragService* EntityDragService = nullptr;
+    field::EntityDropService* EntityDropService = nullptr;
     field::view::CameraScroll* CameraScroll = nullptr;
     ui::UIProvider* UIProvider = nullptr;
     // The current mode's cards.
@@ -53,12 +70,34 @@ struct TutorialNodeServices {
     tutorial::TutorialUiAccessProvider* TutorialUiAccessProvider = nullptr;
     // The hint texts of the tutorial's pools; without them no hint text is shown.
     ITutorialHintTexts* HintTexts = nullptr;
+
+    // The interface's tutorial layer (over the windows and popups) and the layer beneath the HUD.
+    TutorialView* View = nullptr;
+    platform::engine::GameObject* WorldRoot = nullptr;
+    // The scene's hands and bubbles.
+    TutorialProviderPool* ProviderPool = nullptr;
+    // The window stack and the popups, as far as a hint's hand asks.
+    const ITutorialScreens* Screens = nullptr;
+    // The camera that draws the field, once there is one (nullptr before).
+    std::function<const platform::world::Camera*()> WorldCamera;
+    // Plays the bubble's sound where there is audio.
+    std::function<void()> PlayBubbleSound;
+    // The type name of the current live event ("Candy"); empty in the main game.
+    std::function<std::string()> CurrentEventType;
+    // The field's drop and drag services, as the one-cell drop narrows them (adapters over the
+    // entity drop service and the drag service above).
+    ITutorialDropCell* DropService = nullptr;
+    ITutorialDropCell* DragService = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's
 // own services that its nodes take.
 struct TutorialAdventureNodeServices : TutorialNodeServices {
     ui::adventure::AdventureEntityClickService* AdventureEntityClickService = nullptr;
+    // The camera scroll of the game scene and the adventure's own cell taps, as the adventure's
+    // scroll block and tap lock switch them.
+    ITutorialCameraScroll* CameraScrollSwitch = nullptr;
+    ITutorialClickSwitch* AdventureClicks = nullptr;
 };
 
 }  // namespace tobrins::tutorial

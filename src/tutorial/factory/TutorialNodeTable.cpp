@@ -14,6 +14,15 @@
 #include "tutorial/graph/TutorialEndData.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
+#include "tutorial/nodes/activities/BlackHoleActivity.h"
+#include "tutorial/nodes/activities/BlackHoleEntityActivity.h"
+#include "tutorial/nodes/activities/DragAnimationActivity.h"
+#include "tutorial/nodes/activities/DragAnimationDynamicActivity.h"
+#include "tutorial/nodes/activities/EventBubbleActivity.h"
+#include "tutorial/nodes/activities/PointUiObjectActivity.h"
+#include "tutorial/nodes/activities/PointWorldPosActivity.h"
+#include "tutorial/nodes/activities/ShowBubbleActivity.h"
+#include "tutorial/nodes/activities/TutorialUiActivities.h"
 #include "tutorial/nodes/checkers/BarrelClickChecker.h"
 #include "tutorial/nodes/checkers/ButtonClickChecker.h"
 #include "tutorial/nodes/checkers/ClickAnywhereChecker.h"
@@ -161,6 +170,93 @@ std::unique_ptr<TutorialObject> BuildCheckPoint(const Context& context, const Re
         context.checkPointActivation);
 }
 
+// A service the scene's root did not hand over: the node cannot be built, and its sequence is left out.
+template <typename T>
+T& Require(T* service, const char* what) {
+    if (service == nullptr) {
+        throw std::logic_error(std::string("the tutorial's nodes were given no ") + what);
+    }
+    return *service;
+}
+
+TutorialUiLayers UiLayersOf(const TutorialNodeServices& services) {
+    return TutorialUiLayers{Require(services.View, "tutorial layer"),
+                            Require(services.WorldRoot, "layer beneath the HUD")};
+}
+
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildPointUiObject(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record), UiLayersOf(services),
+                                  Require(services.ProviderPool, "tutorial pools"),
+                                  Require(services.Screens, "windows and popups"));
+}
+
+std::unique_ptr<TutorialObject> BuildPointWorldPos(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<PointWorldPosActivity>(
+        std::static_pointer_cast<const PointWorldPosActivityData>(record),
+        Require(services.ProviderPool, "tutorial pools"), UiLayersOf(services), services.WorldCamera,
+        Require(services.Screens, "windows and popups"));
+}
+
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildDragAnimation(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Require(services.ProviderPool, "tutorial pools"), UiLayersOf(services),
+                                  services.WorldCamera);
+}
+
+std::unique_ptr<TutorialObject> BuildBlackHole(const Context& context, const Record& record) {
+    return std::make_unique<BlackHoleActivity>(std::static_pointer_cast<const BlackHoleActivityData>(record),
+                                               Require(context.services.View, "tutorial layer"));
+}
+
+std::unique_ptr<TutorialObject> BuildBlackHoleEntity(const Context& context, const Record& record) {
+    return std::make_unique<BlackHoleEntityActivity>(
+        std::static_pointer_cast<const BlackHoleEntityActivityData>(record),
+        Require(context.services.View, "tutorial layer"), context.services.WorldCamera);
+}
+
+std::unique_ptr<TutorialObject> BuildLimitDrop(const Context& context, const Record& record) {
+    return std::make_unique<LimitDropActivity>(std::static_pointer_cast<const LimitDropActivityData>(record),
+                                               Require(context.services.DropService, "drop service"),
+                                               Require(context.services.DragService, "drag service"));
+}
+
+const TutorialAdventureNodeServices& AdventureOf(const Context& context) {
+    return Require(context.adventure, "adventure services");
+}
+
+std::unique_ptr<TutorialObject> BuildCameraScrollBlock(const Context& context, const Record& record) {
+    return std::make_unique<CameraScrollBlockActivity>(
+        std::static_pointer_cast<const CameraScrollBlockActivityData>(record),
+        Require(AdventureOf(context).CameraScrollSwitch, "camera scroll"));
+}
+
+std::unique_ptr<TutorialObject> BuildInputLockAdventure(const Context& context, const Record& record) {
+    return std::make_unique<InputLockAdventureActivity>(
+        std::static_pointer_cast<const InputLockAdventureActivityData>(record),
+        Require(AdventureOf(context).AdventureClicks, "adventure taps"));
+}
+
+std::unique_ptr<TutorialObject> BuildShowBubble(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<ShowBubbleActivity>(
+        std::static_pointer_cast<const ShowBubbleActivityData>(record),
+        Require(services.View, "tutorial layer"), Require(services.ProviderPool, "tutorial pools"),
+        services.PlayBubbleSound);
+}
+
+std::unique_ptr<TutorialObject> BuildEventBubble(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<EventBubbleActivity>(
+        std::static_pointer_cast<const EventBubbleActivityData>(record),
+        Require(services.View, "tutorial layer"), Require(services.ProviderPool, "tutorial pools"),
+        services.PlayBubbleSound, services.CurrentEventType);
+}
+
 struct Tables {
     std::vector<TutorialNodeTable::Row> main;
     std::vector<TutorialNodeTable::Row> adventure;
@@ -199,6 +295,21 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<BlackHoleActivityData>(&BuildBlackHole);
+    tables.Both<BlackHoleEntityActivityData>(&BuildBlackHoleEntity);
+    tables.Both<ClickButtonActivityData>(&BuildFromRecord<ClickButtonActivityData, ClickButtonActivity>);
+    tables.Both<DragAnimationActivityData>(
+        &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
+    tables.Both<DragAnimationDynamicActivityData>(
+        &BuildDragAnimation<DragAnimationDynamicActivityData, DragAnimationDynamicActivity>);
+    tables.Both<EventBubbleActivityData>(&BuildEventBubble);
+    tables.Both<LimitDropActivityData>(&BuildLimitDrop);
+    tables.Both<PointUiObjectActivityData>(
+        &BuildPointUiObject<PointUiObjectActivityData, PointUiObjectActivity>);
+    tables.Both<PointWorldPosActivityData>(&BuildPointWorldPos);
+    tables.Both<ScrollToValueActivityData>(
+        &BuildFromRecord<ScrollToValueActivityData, ScrollToValueActivity>);
+    tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
     tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
     tables.Both<DragCheckerData>(&BuildDrag);
     tables.Both<ButtonClickCheckerData>(&BuildFromRecord<ButtonClickCheckerData, ButtonClickChecker>);
@@ -249,6 +360,10 @@ Tables MakeTables() {
     tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);
     tables.Both<TutorialBranchData>(&BuildFromRecord<TutorialBranchData, TutorialBranch>);
     tables.Both<TutorialRestartData>(&BuildFromRecord<TutorialRestartData, TutorialRestart>);
+    tables.MainOnly<UiScrollLockActivityData>(
+        &BuildFromRecord<UiScrollLockActivityData, UiScrollLockActivity>);
+    tables.AdventureOnly<CameraScrollBlockActivityData>(&BuildCameraScrollBlock);
+    tables.AdventureOnly<InputLockAdventureActivityData>(&BuildInputLockAdventure);
     return tables;
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/view/TutorialInputRelease.h"
 
+#include "field/EntityDropService.h"
 #include "field/view/CameraScroll.h"
 #include "field/view/EntityClickService.h"
 #include "field/view/EntityDragService.h"
@@ -18,6 +19,9 @@ void ReleaseTutorialInput(const TutorialNodeServices& services) {
     if (services.EntityDragService != nullptr) {
         services.EntityDragService->SetIsEnabled(true);
         services.EntityDragService->SetTutorialDropPosition(std::nullopt);
+    }
+    if (services.EntityDropService != nullptr) {
+        services.EntityDropService->SetTutorialDropPosition(std::nullopt);
     }
     if (services.CameraScroll != nullptr) {
         services.CameraScroll->SetIsActive(true);

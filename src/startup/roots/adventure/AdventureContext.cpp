@@ -52,6 +52,7 @@
 #include "tutorial/TutorialServiceAdventure.h"
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/runtime/TutorialCheckPoint.h"
+#include "tutorial/view/TutorialClickSwitchOf.h"
 #include "ui/adventure/AdventureCameraAndScrollController.h"
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/adventure/AdventureEnvironmentManager.h"
@@ -219,6 +220,11 @@ void AdventureContext::InitializeBindings() {
         parent_.Field().TutorialNodeServices();
     TutorialNodeServices->UserDataContainer = &project.Records().UserDataContainer().TutorialData();
     TutorialNodeServices->AdventureEntityClickService = AdventureEntityClickService.get();
+    TutorialAdventureClicks =
+        std::make_unique<tutorial::TutorialClickSwitchOf<ui::adventure::AdventureEntityClickService>>(
+            *AdventureEntityClickService);
+    TutorialNodeServices->AdventureClicks = TutorialAdventureClicks.get();
+    TutorialNodeServices->CameraScrollSwitch = &parent_.Tutorial().CameraScrollSwitch();
     TutorialServiceAdventure = std::make_unique<tutorial::TutorialServiceAdventure>(
         project.Content().ITutorialLoader(), project.Records().UserDataContainer().TutorialData(),
         [&project] { return project.Reload().ApproveService().IsInApproveMode(); }, *TutorialNodeServices);

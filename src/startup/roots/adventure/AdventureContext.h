@@ -31,6 +31,7 @@ namespace tobrins::platform::engine {
 class ViewTemplateRegistry;
 }
 namespace tobrins::tutorial {
+class ITutorialClickSwitch;
 struct TutorialAdventureNodeServices;
 class TutorialServiceAdventure;
 }  // namespace tobrins::tutorial
@@ -189,6 +190,8 @@ public:
     adventure::IAdventureZoneInfoProvider* IAdventureZoneInfoProvider = nullptr;
     // What the adventure tutorial's nodes are built with.
     std::unique_ptr<tutorial::TutorialAdventureNodeServices> TutorialNodeServices;
+    // The adventure's cell taps as the tutorial's tap lock switches them.
+    std::unique_ptr<tutorial::ITutorialClickSwitch> TutorialAdventureClicks;
     std::unique_ptr<tutorial::TutorialServiceAdventure> TutorialServiceAdventure;
     std::unique_ptr<adventure::AdventureBonusRewardsService> AdventureBonusRewardsService;
     std::unique_ptr<analytics::events::AdventureEvents> AdventureEvents;

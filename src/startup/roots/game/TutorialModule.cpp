@@ -4,9 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "common/EventType.h"
+#include "common/SoundType.h"
+#include "field/EntityDropService.h"
 #include "field/LevelManager.h"
+#include "field/view/AudioSystem.h"
+#include "field/view/EntityDragService.h"
+#include "field/view/IAudioController.h"
+#include "field/view/ISoundController.h"
+#include "field/view/WorldCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/Unit.h"
+#include "platform/reflect/EnumInfo.h"
 #include "platform/ui/Canvas.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
@@ -20,16 +29,25 @@
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/WindowsModule.h"
+#include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
+#include "state/AddressablesService.h"
 #include "state/SpecificConfigContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/runtime/TutorialActivityService.h"
+#include "tutorial/view/TutorialCameraScrollSwitch.h"
+#include "tutorial/view/TutorialDropCellOf.h"
 #include "tutorial/view/TutorialInputBlocker.h"
+#include "tutorial/view/TutorialProvider.h"
+#include "tutorial/view/TutorialProviderPool.h"
 #include "tutorial/view/TutorialRaycaster.h"
+#include "tutorial/view/TutorialScreens.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
+#include "tutorial/view/TutorialView.h"
+#include "ui/common/ImageExtensions.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/root/UIBlockerService.h"
@@ -45,6 +63,56 @@ TutorialModule::~TutorialModule() {
         filter != nullptr && !filter->IsDestroyed()) {
         platform::engine::Destroy(*filter);
     }
+}
+
+void TutorialModule::InitializeProviderPool() {
+    if (providerPool_ != nullptr) {
+        providerPool_->Initialize();
+    }
+}
+
+void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
+    ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
+    nodes.View = &ctx_.Parent().Interface().TutorialView();
+    nodes.WorldRoot = uiProvider.TutorialWorldRoot();
+    // Without the tutorial layer (a scene built without the interface) the hand and bubble nodes
+    // cannot be built and their sequences are left out, as a node without its service is.
+    if (nodes.View != nullptr) {
+        providerPool_ = std::make_unique<tutorial::TutorialProviderPool>(
+            tutorial::TutorialProvider::Default(&ui::common::ImageExtensions::SetSpriteByName),
+            *nodes.View->ItemsRoot());
+        nodes.ProviderPool = providerPool_.get();
+    }
+    dropCell_ = std::make_unique<tutorial::TutorialDropCellOf<field::EntityDropService>>(
+        ctx_.Drag().EntityDropService());
+    dragCell_ = std::make_unique<tutorial::TutorialDropCellOf<field::view::EntityDragService>>(
+        ctx_.Drag().EntityDragService());
+    nodes.DropService = dropCell_.get();
+    nodes.DragService = dragCell_.get();
+    nodes.EntityDropService = &ctx_.Drag().EntityDropService();
+    cameraScrollSwitch_ =
+        std::make_unique<tutorial::TutorialCameraScrollSwitch>(ctx_.Camera().CameraScroll());
+    screens_ = std::make_unique<tutorial::TutorialScreens>(ctx_.Windows().WindowController(),
+                                                           ctx_.Popups().PopupController());
+    nodes.Screens = screens_.get();
+    nodes.WorldCamera = [this]() -> const platform::world::Camera* {
+        const field::view::WorldCamera* camera = ctx_.Camera().FindWorldCamera();
+        return camera != nullptr ? &camera->Camera() : nullptr;
+    };
+    nodes.PlayBubbleSound = [] {
+        if (field::view::IAudioController* audio = field::view::AudioSystem::Instance()) {
+            audio->Sound().Play(common::SoundType::TutorialBubble);
+        }
+    };
+    nodes.CurrentEventType = [this]() -> std::string {
+        const common::EventType type = ctx_.Parent().Content().AddressablesService().CurrentEventType();
+        if (type == common::EventType::Main) {
+            return {};
+        }
+        const std::string* name =
+            platform::reflect::EnumInfoOf<common::EventType>().NameOf(static_cast<std::int64_t>(type));
+        return name != nullptr ? *name : std::string{};
+    };
 }
 
 void TutorialModule::BindTutorial() {
@@ -73,6 +141,7 @@ void TutorialModule::BindTutorial() {
     nodes.CardsConfig = &ctx_.Parent().Records().SpecificConfigContainer().Cards;
     nodes.TutorialInputBlocker = tutorialInputBlocker_.get();
     nodes.TutorialUiAccessProvider = tutorialUiAccessProvider_.get();
+    BindTutorialViews(nodes);
     tutorial::TutorialActivityService::Sources sources;
     sources.beforeLevelUnload = ctx_.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     sources.windowOpened = ctx_.Windows().WindowController().WindowsOpenStream();

@@ -10,8 +10,13 @@ namespace tobrins::platform::engine {
 class GameObject;
 }
 namespace tobrins::tutorial {
+class ITutorialCameraScroll;
+class ITutorialDropCell;
+class ITutorialScreens;
 class TutorialActivityService;
 class TutorialInputBlocker;
+struct TutorialNodeServices;
+class TutorialProviderPool;
 class TutorialUiAccessProvider;
 }  // namespace tobrins::tutorial
 
@@ -42,6 +47,16 @@ public:
     tutorial::TutorialUiAccessProvider& TutorialUiAccessProvider() const {
         return SceneService(tutorialUiAccessProvider_, "TutorialUiAccessProvider");
     }
+    // The scene's pointing hands, bubbles and hint texts; made by BindTutorial, their pools by
+    // InitializeProviderPool (after the gate, before the sequences are built).
+    tutorial::TutorialProviderPool& TutorialProviderPool() const {
+        return SceneService(providerPool_, "TutorialProviderPool");
+    }
+    void InitializeProviderPool();
+    // The field camera's scroll as the adventure's scroll block switches it.
+    tutorial::ITutorialCameraScroll& CameraScrollSwitch() const {
+        return SceneService(cameraScrollSwitch_, "TutorialCameraScrollSwitch");
+    }
     // The checkpoints the adventure's tutorial registers while a visit runs (its root publishes
     // them here), so the scene's save service writes them as it writes the main game's.
     platform::reactive::Subject<platform::reactive::Unit>& AdventureCheckPointActivation() {
@@ -51,11 +66,21 @@ public:
 private:
     friend class GameContext;
 
+    // The hand, bubble and overlay nodes' services: the tutorial layer, its pools, the screens,
+    // the field camera, the bubble's sound and the current event.
+    void BindTutorialViews(tutorial::TutorialNodeServices& nodes);
+
     GameContext& ctx_;
 
     std::unique_ptr<tutorial::TutorialActivityService> tutorialActivityService_;
     std::unique_ptr<tutorial::TutorialInputBlocker> tutorialInputBlocker_;
     std::unique_ptr<tutorial::TutorialUiAccessProvider> tutorialUiAccessProvider_;
+    std::unique_ptr<tutorial::TutorialProviderPool> providerPool_;
+    // What the nodes ask of the field's input and the screens, over the scene's own services.
+    std::unique_ptr<tutorial::ITutorialDropCell> dropCell_;
+    std::unique_ptr<tutorial::ITutorialDropCell> dragCell_;
+    std::unique_ptr<tutorial::ITutorialCameraScroll> cameraScrollSwitch_;
+    std::unique_ptr<tutorial::ITutorialScreens> screens_;
     // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
     // hits of every raycaster before it.
     std::weak_ptr<platform::engine::GameObject> inputFilter_;

@@ -20,6 +20,7 @@
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
+#include "tutorial/view/TutorialView.h"
 #include "ui/debug/DebugConsoleContainer.h"
 #include "ui/debug/FpsCounterAndInfo.h"
 #include "ui/popup/diskspace/DiskSpaceController.h"
@@ -39,6 +40,7 @@ InterfaceModule::~InterfaceModule() = default;
 void InterfaceModule::BindInterface() {
     routineRunner_ = &ctx_.Owner().AddComponent<common::RoutineRunner>();
     uiProvider_ = &ui::UIProvider::Build(ctx_.Owner().CreateChild("UIProvider"));
+    tutorialView_ = &tutorial::TutorialView::Build(*uiProvider_->TutorialView());
     uiBlockerService_ = std::make_unique<ui::UIBlockerService>(UIProvider());
     BuildStartupPopups();
     debugConsoleContainer_ = std::make_unique<ui::debug::DebugConsoleContainer>();

@@ -16,6 +16,9 @@ class VibrationController;
 namespace tobrins::platform::device {
 class DesktopVibrator;
 }  // namespace tobrins::platform::device
+namespace tobrins::tutorial {
+class TutorialView;
+}
 namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
@@ -61,6 +64,9 @@ public:
     common::RoutineRunner& RoutineRunner() const { return GlobalService(routineRunner_, "RoutineRunner"); }
     // The interface roots and the input blocker live for the whole run.
     ui::UIProvider& UIProvider() const { return GlobalService(uiProvider_, "UIProvider"); }
+    // The tutorial's layer on the interface's "TutorialView" root: its dark overlay and the root of
+    // its hands and bubbles.
+    tutorial::TutorialView& TutorialView() const { return GlobalService(tutorialView_, "TutorialView"); }
     ui::UIBlockerService& UIBlockerService() const {
         return GlobalService(uiBlockerService_, "UIBlockerService");
     }
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<field::view::VibrationController> vibrationController_;
     // On the root's own object.
     ui::UIProvider* uiProvider_ = nullptr;
+    tutorial::TutorialView* tutorialView_ = nullptr;
     std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
     std::unique_ptr<startup::LoadingWindowController> loadingWindowController_;
     // The start-up's popups, on the interface's topmost layer; the consent popup goes once accepted.

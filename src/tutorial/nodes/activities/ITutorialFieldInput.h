@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "common/Int2.h"
+
+namespace tobrins::tutorial {
+
+// What the drop activity narrows: the field's drop and drag services each take the one cell a
+// drop is accepted on (the drag shows its highlight there), or none.
+class ITutorialDropCell {
+public:
+    virtual ~ITutorialDropCell() = default;
+    virtual void SetTutorialDropPosition(std::optional<common::Int2> cell) = 0;
+};
+
+// The adventure's camera scroll as the scroll block switches it.
+class ITutorialCameraScroll {
+public:
+    virtual ~ITutorialCameraScroll() = default;
+    virtual bool IsActive() const = 0;
+    virtual void SetActive(bool active) = 0;
+    // Stops a glide at once.
+    virtual void StopMovement() = 0;
+};
+
+// A kind of taps switched on or off (the adventure's cells).
+class ITutorialClickSwitch {
+public:
+    virtual ~ITutorialClickSwitch() = default;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+}  // namespace tobrins::tutorial
