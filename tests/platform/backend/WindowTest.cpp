@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -122,6 +123,10 @@ TEST_F(WindowTest, TheScreenshotIsTheWindowsSizeAndShowsTheView) {
 Picture RunTheGame(int frames) {
     const auto data = TempFile("data");
     const auto shot = TempFile("game.png");
+    // A player whose tutorial is switched off: a new player's lesson darkens the screen around the
+    // button it points at, and these pictures are of the mine itself.
+    std::filesystem::create_directories(data / "Main");
+    std::ofstream(data / "Main" / "tutorial.json") << R"({"isTutorialDisabled": true})";
     const std::string command = std::string("\"") + TOBRINS_EXECUTABLE + "\" --frames " +
                                 std::to_string(frames) + " --screenshot \"" + shot.string() +
                                 "\" --data-dir \"" + data.string() + "\" --content \"" + TOBRINS_CONTENT_DIR +

@@ -169,6 +169,7 @@ protected:
     // boot scene. A headless run: a start that fails quits with StartFailedExitCode. The game scene
     // takes its touches from the router given, if any.
     void Boot(platform::input::InputRouter* input = nullptr) {
+        LeavePackTutorialOut();
         scenes->RegisterScene("0.Bootstrap", [this](platform::engine::Scene& scene) {
             EntryPoint::Settings settings;
             settings.LogFilter = platform::log::LogLevel::Log;
@@ -184,6 +185,37 @@ protected:
                 .AddComponent<GameContext>(GameContext::Settings{StartFailedExitCode, input});
         });
         scenes->LoadScene("0.Bootstrap");
+    }
+
+    // The pack's tutorial holds a new player's hand and locks the rest of the screen: a test meets
+    // it only when it asks for it (withPackTutorial_) or writes the tutorial's record itself.
+    // Otherwise the main game's record lists the default pack's sequences as switched off, as the
+    // game does for a sequence it no longer runs (a test's own pack may add sequences of its own).
+    void LeavePackTutorialOut() const {
+        if (withPackTutorial_ || Read("Main/tutorial.json").has_value()) {
+            return;
+        }
+        const platform::json::Value catalogue = platform::json::Parse(
+            platform::device::FileSystem::ReadAllText(Content() / "catalogue.json").value_or("{}"));
+        platform::json::Value disabled = platform::json::Value::MakeArray();
+        if (const platform::json::Value* assets = catalogue.IsObject() ? catalogue.Find("assets") : nullptr;
+            assets != nullptr && assets->IsArray()) {
+            for (const platform::json::Value& entry : assets->Items()) {
+                const platform::json::Value* labels = entry.IsObject() ? entry.Find("labels") : nullptr;
+                const platform::json::Value* key = entry.IsObject() ? entry.Find("key") : nullptr;
+                if (labels == nullptr || !labels->IsArray() || key == nullptr || !key->IsString()) {
+                    continue;
+                }
+                for (const platform::json::Value& label : labels->Items()) {
+                    if (label.IsString() && label.AsString() == "tutorial") {
+                        disabled.Push(*key);
+                    }
+                }
+            }
+        }
+        platform::json::Value record = platform::json::Value::MakeObject();
+        record["disabledSequences"] = std::move(disabled);
+        Write("Main/tutorial.json", platform::json::Dump(record));
     }
 
     // Runs frames until the condition holds; false when it still does not after the frames given.
@@ -309,6 +341,8 @@ protected:
     platform::assets::AssetLoader loader_{Content()};
     // The pack the game starts on: the default one unless UseContent chose another.
     std::filesystem::path content_ = Content();
+    // Whether a new player meets the pack's tutorial (LeavePackTutorialOut).
+    bool withPackTutorial_ = false;
     std::optional<platform::assets::AssetLoader> contentLoader_;
     ProjectContext* root_ = nullptr;
     // Whether the start-up's popups wait for an answer, as in a window.

@@ -30,13 +30,19 @@
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/InterfaceModule.h"
 #include "state/PruvoSaveUserDataService.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/TutorialServiceAdventure.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
+#include "tutorial/view/BlackHoleMultiple.h"
+#include "tutorial/view/TutorialBubble.h"
+#include "tutorial/view/TutorialHand.h"
 #include "tutorial/view/TutorialInputBlocker.h"
+#include "tutorial/view/TutorialProviderPool.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
+#include "tutorial/view/TutorialView.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
 
 namespace tobrins::startup {
@@ -105,12 +111,12 @@ protected:
     platform::device::test_support::TemporaryDirectory contentCopy_;
 };
 
-// Without any sequence the gate still opens once the HUD and the level are ready: the field's
-// timers that wait for it run as before.
-TEST_F(TutorialRootTest, TheGameStartsWithoutATutorialWhenNoAssetIsLabelledSo) {
+// Without any sequence (the pack's are switched off in the record) the gate still opens once the
+// HUD and the level are ready: the field's timers that wait for it run as before.
+TEST_F(TutorialRootTest, TheGameStartsWithoutATutorialWhenThePacksSequencesAreSwitchedOff) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    EXPECT_TRUE(root_->Content().TutorialLoader().Sequences().empty());
+    EXPECT_FALSE(root_->Content().TutorialLoader().Sequences().empty()) << "the pack has its tutorial";
     EXPECT_TRUE(Tutorial().Sequences().empty());
     EXPECT_TRUE(RunUntil([this] { return Tutorial().IsEnabled(); }));
     EXPECT_FALSE(Tutorial().IsActive());
@@ -282,6 +288,64 @@ TEST_F(TutorialRootTest, AStepWaitingForTheBuyButtonPassesTheFrameAfterItsClick)
     RunFrames(2);
     EXPECT_FALSE(buy.IsRunning()) << "the click passed its step";
     EXPECT_EQ(Tutorial().GetTutorialGroupCurrentStepCount("Tutorial 2 Buy"), 1);
+}
+
+// A new player meets the pack's tutorial: the screen darkens but for the buy button, a hand points
+// at it under a bubble, and pressing it leads on to the first merge, with the hand dragging
+// between two tobrins.
+TEST_F(TutorialRootTest, ANewPlayerIsLedFromTheBuyButtonToTheFirstMerge) {
+    withPackTutorial_ = true;
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    const tutorial::TutorialSequence& lesson = *Tutorial().Sequences().front();
+    EXPECT_EQ(lesson.Name(), "Tutorial 1 Buy And Merge");
+    ASSERT_TRUE(RunUntil([&lesson] { return lesson.IsRunning(); }));
+    RunFrames(3);
+
+    tutorial::TutorialView& view = root_->Interface().TutorialView();
+    tutorial::BlackHoleMultiple* overlay = view.BlackHoleMultiple();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShown());
+    platform::engine::GameObject& button = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    const platform::ui::Rect bounds = platform::ui::RectTransform::Of(button).ScreenRect();
+    // The hole's corners lie on the button's, to the overlay's thousandths of the screen.
+    const platform::ui::Rect buttonRect{bounds.x - 2.0f, bounds.y - 2.0f, bounds.width + 4.0f,
+                                        bounds.height + 4.0f};
+    // Dark far from the button, clear on it.
+    const platform::ui::Mesh& mesh = overlay->GetMesh();
+    ASSERT_FALSE(mesh.vertices.empty());
+    const platform::ui::ScreenMapping toScreen = overlay->GetRectTransform().LocalToScreen();
+    float darkest = 0.0f;
+    float onButton = 1.0f;
+    int cornersOnButton = 0;
+    for (const platform::ui::MeshVertex& vertex : mesh.vertices) {
+        const platform::ui::Vector2 screen = toScreen.Apply({vertex.position.x, vertex.position.y});
+        if (buttonRect.Contains(screen)) {
+            onButton = std::min(onButton, vertex.color.a);
+            ++cornersOnButton;
+        }
+        darkest = std::max(darkest, vertex.color.a);
+    }
+    EXPECT_NEAR(darkest, 0.6f, 0.01f);
+    EXPECT_EQ(cornersOnButton, 4);
+    EXPECT_NEAR(onButton, 0.0f, 0.01f);
+    tutorial::TutorialProviderPool& pool = Game()->Tutorial().TutorialProviderPool();
+    ASSERT_NE(pool.HandPool(), nullptr);
+    EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "the hand points at the button";
+    EXPECT_EQ(pool.BubblePool()->CountActive(), 1U) << "under its bubble";
+
+    auto* press = button.GetComponent<platform::ui::Button>();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->Press());
+    ASSERT_TRUE(RunUntil(
+        [this] { return Tutorial().GetTutorialGroupCurrentStepCount("Tutorial 1 Buy And Merge") == 2; }));
+    EXPECT_TRUE(lesson.IsRunning()) << "the merge lesson waits for a drag";
+    RunFrames(3);
+    EXPECT_FALSE(overlay->IsShown()) << "the field is open for the drag";
+    EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "one hand: the buy button's was given back";
+    EXPECT_TRUE(SavedGroup("Tutorial 1")) << "the purchase is a checkpoint";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
 #include "tutorial/view/TutorialDropCellOf.h"
+#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialProvider.h"
 #include "tutorial/view/TutorialProviderPool.h"
@@ -82,6 +83,8 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
             tutorial::TutorialProvider::Default(&ui::common::ImageExtensions::SetSpriteByName),
             *nodes.View->ItemsRoot());
         nodes.ProviderPool = providerPool_.get();
+        hintTexts_ = std::make_unique<tutorial::TutorialHintTexts>(*providerPool_, *nodes.View);
+        nodes.HintTexts = hintTexts_.get();
     }
     dropCell_ = std::make_unique<tutorial::TutorialDropCellOf<field::EntityDropService>>(
         ctx_.Drag().EntityDropService());

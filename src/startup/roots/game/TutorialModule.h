@@ -12,6 +12,7 @@ class GameObject;
 namespace tobrins::tutorial {
 class ITutorialCameraScroll;
 class ITutorialDropCell;
+class ITutorialHintTexts;
 class ITutorialScreens;
 class TutorialActivityService;
 class TutorialInputBlocker;
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<tutorial::ITutorialDropCell> dragCell_;
     std::unique_ptr<tutorial::ITutorialCameraScroll> cameraScrollSwitch_;
     std::unique_ptr<tutorial::ITutorialScreens> screens_;
+    std::unique_ptr<tutorial::ITutorialHintTexts> hintTexts_;
     // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
     // hits of every raycaster before it.
     std::weak_ptr<platform::engine::GameObject> inputFilter_;

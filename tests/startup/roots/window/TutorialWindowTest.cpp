@@ -1,0 +1,81 @@
+// Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): a new player in a
+// real window meets the pack's first tutorial. The hand points at the buy button in a darkened
+// screen, nothing else can be touched, and a click on the button moves on to the merge lesson.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/TutorialModule.h"
+#include "startup/roots/game/WindowsModule.h"
+#include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/window/GameWindowFixture.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/runtime/TutorialSequence.h"
+#include "tutorial/view/BlackHoleMultiple.h"
+#include "tutorial/view/TutorialBubble.h"
+#include "tutorial/view/TutorialHand.h"
+#include "tutorial/view/TutorialProviderPool.h"
+#include "tutorial/view/TutorialView.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BottomHudButton.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
+#include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "ui/window/shop/ShopWindowProvider.h"
+
+namespace tobrins::startup {
+namespace {
+
+constexpr const char* Lesson = "Tutorial 1 Buy And Merge";
+
+class TutorialWindowTest : public test_support::GameWindowFixture {
+protected:
+    tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
+};
+
+TEST_F(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    withPackTutorial_ = true;
+    Boot(&router);
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    const tutorial::TutorialSequence& lesson = *Tutorial().Sequences().front();
+    ASSERT_TRUE(RunUntil([&lesson] { return lesson.IsRunning(); }));
+    RunFrames(10);
+
+    tutorial::BlackHoleMultiple* overlay = root_->Interface().TutorialView().BlackHoleMultiple();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShown()) << "the screen is darkened but for the button";
+    tutorial::TutorialProviderPool& pool = Game()->Tutorial().TutorialProviderPool();
+    EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "a hand points at the buy button";
+    EXPECT_EQ(pool.BubblePool()->CountActive(), 1U);
+    SaveScreen("tutorial-buy");
+
+    ui::window::WindowController& windows = Game()->Windows().WindowController();
+    ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
+    ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bottom));
+    // The shop's button is in reach of the finger, but the step lets only the buy button be pressed.
+    ASSERT_NE(bottom->Shop(), nullptr);
+    ASSERT_NE(bottom->Shop()->Button(), nullptr);
+    Click(*bottom->Shop()->Button());
+    RunFrames(30);
+    ui::window::shop::ShopWindowProvider* shop = nullptr;
+    EXPECT_FALSE(windows.TryGetOpenedWindowOfType(shop)) << "the shop does not open during the lesson";
+    EXPECT_EQ(Tutorial().GetTutorialGroupCurrentStepCount(Lesson), 1);
+
+    ui::window::gamehud::BuyWorkerHudButton* buy = bottom->Buy();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->Button(), nullptr);
+    Click(*buy->Button());
+    ASSERT_TRUE(RunUntil([this] { return Tutorial().GetTutorialGroupCurrentStepCount(Lesson) == 2; }, 120))
+        << "the click on the buy button passes the step";
+    RunFrames(10);
+    EXPECT_TRUE(lesson.IsRunning()) << "the merge lesson waits for the player's drag";
+    EXPECT_FALSE(overlay->IsShown()) << "the field is open for the drag";
+    EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "the hand now drags between two tobrins";
+    SaveScreen("tutorial-merge");
+}
+
+}  // namespace
+}  // namespace tobrins::startup
