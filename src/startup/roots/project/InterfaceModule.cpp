@@ -20,6 +20,7 @@
 #include "startup/roots/project/PlatformModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
+#include "tutorial/view/FactoryTutorialView.h"
 #include "tutorial/view/TutorialView.h"
 #include "ui/debug/DebugConsoleContainer.h"
 #include "ui/debug/FpsCounterAndInfo.h"
@@ -41,6 +42,8 @@ void InterfaceModule::BindInterface() {
     routineRunner_ = &ctx_.Owner().AddComponent<common::RoutineRunner>();
     uiProvider_ = &ui::UIProvider::Build(ctx_.Owner().CreateChild("UIProvider"));
     tutorialView_ = &tutorial::TutorialView::Build(*uiProvider_->TutorialView());
+    factoryTutorialView_ =
+        &tutorial::FactoryTutorialView::Build(uiProvider_->Owner().CreateChild("FactoryTutorialView"));
     uiBlockerService_ = std::make_unique<ui::UIBlockerService>(UIProvider());
     BuildStartupPopups();
     debugConsoleContainer_ = std::make_unique<ui::debug::DebugConsoleContainer>();

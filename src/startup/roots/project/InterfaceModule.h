@@ -17,8 +17,9 @@ namespace tobrins::platform::device {
 class DesktopVibrator;
 }  // namespace tobrins::platform::device
 namespace tobrins::tutorial {
+class FactoryTutorialView;
 class TutorialView;
-}
+}  // namespace tobrins::tutorial
 namespace tobrins::ui {
 class UIBlockerService;
 class UIProvider;
@@ -67,6 +68,10 @@ public:
     // The tutorial's layer on the interface's "TutorialView" root: its dark overlay and the root of
     // its hands and bubbles.
     tutorial::TutorialView& TutorialView() const { return GlobalService(tutorialView_, "TutorialView"); }
+    // The root a tutorial of the factory screens would place its views under.
+    tutorial::FactoryTutorialView& FactoryTutorialView() const {
+        return GlobalService(factoryTutorialView_, "FactoryTutorialView");
+    }
     ui::UIBlockerService& UIBlockerService() const {
         return GlobalService(uiBlockerService_, "UIBlockerService");
     }
@@ -122,6 +127,7 @@ private:
     // On the root's own object.
     ui::UIProvider* uiProvider_ = nullptr;
     tutorial::TutorialView* tutorialView_ = nullptr;
+    tutorial::FactoryTutorialView* factoryTutorialView_ = nullptr;
     std::unique_ptr<ui::UIBlockerService> uiBlockerService_;
     std::unique_ptr<startup::LoadingWindowController> loadingWindowController_;
     // The start-up's popups, on the interface's topmost layer; the consent popup goes once accepted.

@@ -1,11 +1,14 @@
 // Runs under a virtual display (see tests/platform/backend/RunWithDisplay.sh): a new player in a
 // real window meets the pack's first tutorial. The hand points at the buy button in a darkened
-// screen, nothing else can be touched, and a click on the button moves on to the merge lesson.
+// screen, nothing else can be touched, and a click on the button moves on to the merge lesson; at
+// each of the sizes players have, the lesson's hand, bubble and overlay lie inside the window.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/device/DeviceInfo.h"
 #include "platform/ui/Button.h"
+#include "startup/roots/UiDumpChecks.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
@@ -29,13 +32,25 @@ namespace {
 
 constexpr const char* Lesson = "Tutorial 1 Buy And Merge";
 
-class TutorialWindowTest : public test_support::GameWindowFixture {
+using platform::device::ScreenSize;
+
+class TutorialWindowTest : public test_support::GameWindowFixture,
+                           public ::testing::WithParamInterface<ScreenSize> {
 protected:
+    TutorialWindowTest() : GameWindowFixture(GetParam().width, GetParam().height) {}
+
     tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
+    platform::json::Value Dump() {
+        return test_support::DumpNow(*scenes, device_.Screen(), save_.Path() / "ui-dump.json");
+    }
+    std::string Screen(const std::string& name) const {
+        return name + "-" + test_support::ScreenName(GetParam());
+    }
 };
 
-TEST_F(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
+TEST_P(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    ASSERT_EQ(window->PixelWidth(), GetParam().width) << "the display holds the window at its size";
     withPackTutorial_ = true;
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
@@ -50,7 +65,11 @@ TEST_F(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     tutorial::TutorialProviderPool& pool = Game()->Tutorial().TutorialProviderPool();
     EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "a hand points at the buy button";
     EXPECT_EQ(pool.BubblePool()->CountActive(), 1U);
-    SaveScreen("tutorial-buy");
+    SaveScreen(Screen("tutorial-buy"));
+    {
+        SCOPED_TRACE("the buy lesson");
+        test_support::ExpectInside(Dump(), GetParam());
+    }
 
     ui::window::WindowController& windows = Game()->Windows().WindowController();
     ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
@@ -74,8 +93,19 @@ TEST_F(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     EXPECT_TRUE(lesson.IsRunning()) << "the merge lesson waits for the player's drag";
     EXPECT_FALSE(overlay->IsShown()) << "the field is open for the drag";
     EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "the hand now drags between two tobrins";
-    SaveScreen("tutorial-merge");
+    SaveScreen(Screen("tutorial-merge"));
+    SCOPED_TRACE("the merge lesson");
+    test_support::ExpectInside(Dump(), GetParam());
 }
+
+// A phone's 540 by 960 and 1080 by 1920, the 648 by 1152 window of a 720 by 1280 screen and the
+// 546 by 972 one of a 1080p display.
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialWindowTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{648, 1152},
+                                           ScreenSize{1080, 1920}, ScreenSize{546, 972}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return test_support::ScreenName(info.param);
+                         });
 
 }  // namespace
 }  // namespace tobrins::startup
