@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
+#include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/nodes/activities/ITutorialShop.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -390,6 +393,35 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
     shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
     RunFrames(2);
     EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+}
+
+// A tutorial step scrolls the open shop through the scene's node services; while the shop is
+// closed it neither opens it nor fails.
+TEST_F(ShopWindowRootTest, TheTutorialScrollsTheOpenShopToASectionAndLeavesAClosedShopAlone) {
+    BootGame();
+    tutorial::ITutorialShop* tutorialShop = Game()->Field().TutorialNodeServices().Shop;
+    ASSERT_NE(tutorialShop, nullptr);
+    tutorialShop->ScrollOpenShopTo(ShopCategoryType::Chests);
+    RunFrames(5);
+    ShopWindowProvider* closed = nullptr;
+    EXPECT_FALSE(Windows().TryGetOpenedWindowOfType(closed));
+
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    const auto topOf = [](GameObject& object) {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
+        return area.y + area.height;
+    };
+    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    GameObject* point = shop->Categories().at(ShopCategoryType::TimePotions)->ScrollPoint();
+    ASSERT_NE(point, nullptr);
+    ASSERT_GT(std::abs(topOf(*point) - topOf(viewport)), 2.0f) << "the potions start out of place";
+    tutorialShop->ScrollOpenShopTo(ShopCategoryType::TimePotions);
+    RunFrames(10);
+    EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f);
 }
 
 // The welcome bonus: its packs show the gift; once one is bought up to its limit, the open shop
