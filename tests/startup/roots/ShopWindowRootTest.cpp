@@ -124,6 +124,15 @@ protected:
                            });
     }
 
+    // The upper edge of an object on the screen, and the shop's scrolled area.
+    static float TopOf(GameObject& object) {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
+        return area.y + area.height;
+    }
+    static GameObject& Viewport(ShopWindowProvider& shop) {
+        return *shop.ScrollRect()->Owner().FindChild("Viewport");
+    }
+
     // The categories as they stand in the window, top to bottom.
     static std::vector<ShopCategoryType> Order(ShopWindowProvider& shop) {
         std::vector<ShopCategoryType> order;
@@ -369,11 +378,7 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
         GTEST_SKIP() << "the game's window templates have no shop window yet";
     }
     ASSERT_NE(shop, nullptr);
-    const auto topOf = [](GameObject& object) {
-        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
-        return area.y + area.height;
-    };
-    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    GameObject& viewport = Viewport(*shop);
     const auto bottomOf = [](GameObject& object) {
         return platform::ui::RectTransform::Of(object).ScreenRect().y;
     };
@@ -382,17 +387,17 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
         RunFrames(10);
         GameObject* point = shop->Categories().at(type)->ScrollPoint();
         ASSERT_NE(point, nullptr);
-        EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f) << static_cast<int>(type);
+        EXPECT_NEAR(TopOf(*point), TopOf(viewport), 2.0f) << static_cast<int>(type);
     }
     // The last category stops where the content ends.
     shop->Controller()->ScrollToType(ShopCategoryType::Gems);
     RunFrames(10);
     EXPECT_NEAR(bottomOf(*shop->CategoriesRoot()), bottomOf(viewport), 2.0f);
     // A category the window does not have leaves it where it is.
-    const float before = topOf(*shop->CategoriesRoot());
+    const float before = TopOf(*shop->CategoriesRoot());
     shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
     RunFrames(2);
-    EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+    EXPECT_EQ(TopOf(*shop->CategoriesRoot()), before);
 }
 
 // A tutorial step scrolls the open shop through the scene's node services; while the shop is
@@ -411,17 +416,13 @@ TEST_F(ShopWindowRootTest, TheTutorialScrollsTheOpenShopToASectionAndLeavesAClos
         GTEST_SKIP() << "the game's window templates have no shop window yet";
     }
     ASSERT_NE(shop, nullptr);
-    const auto topOf = [](GameObject& object) {
-        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
-        return area.y + area.height;
-    };
-    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    GameObject& viewport = Viewport(*shop);
     GameObject* point = shop->Categories().at(ShopCategoryType::TimePotions)->ScrollPoint();
     ASSERT_NE(point, nullptr);
-    ASSERT_GT(std::abs(topOf(*point) - topOf(viewport)), 2.0f) << "the potions start out of place";
+    ASSERT_GT(std::abs(TopOf(*point) - TopOf(viewport)), 2.0f) << "the potions start out of place";
     tutorialShop->ScrollOpenShopTo(ShopCategoryType::TimePotions);
     RunFrames(10);
-    EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f);
+    EXPECT_NEAR(TopOf(*point), TopOf(viewport), 2.0f);
 }
 
 // The welcome bonus: its packs show the gift; once one is bought up to its limit, the open shop
