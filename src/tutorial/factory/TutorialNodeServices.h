@@ -37,10 +37,12 @@ class Camera;
 namespace tobrins::tutorial {
 
 class ITutorialCameraScroll;
+class ITutorialClickFilter;
 class ITutorialClickSwitch;
 class ITutorialDropCell;
 class ITutorialHintTexts;
 class ITutorialScreens;
+class ITutorialShop;
 class TutorialData;
 class TutorialInputBlocker;
 class TutorialProviderPool;
@@ -88,6 +90,13 @@ struct TutorialNodeServices {
     // entity drop service and the drag service above).
     ITutorialDropCell* DropService = nullptr;
     ITutorialDropCell* DragService = nullptr;
+    // The field's taps and drags as the input lock switches them and the click limit narrows the
+    // taps (adapters over the entity click service and the drag service above).
+    ITutorialClickSwitch* ClickSwitch = nullptr;
+    ITutorialClickFilter* ClickFilter = nullptr;
+    ITutorialClickSwitch* DragSwitch = nullptr;
+    // The shop window of the window stack.
+    ITutorialShop* Shop = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's

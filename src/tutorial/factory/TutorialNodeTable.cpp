@@ -53,6 +53,8 @@
 #include "tutorial/runtime/TutorialEnd.h"
 #include "tutorial/runtime/TutorialRestart.h"
 #include "tutorial/runtime/TutorialStep.h"
+#include "tutorial/view/TutorialInputBlocker.h"
+#include "ui/root/UIProvider.h"
 
 namespace tobrins::tutorial {
 namespace {
@@ -225,6 +227,33 @@ std::unique_ptr<TutorialObject> BuildLimitDrop(const Context& context, const Rec
                                                Require(context.services.DragService, "drag service"));
 }
 
+std::unique_ptr<TutorialObject> BuildInputLock(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<InputLockActivity>(
+        std::static_pointer_cast<const InputLockActivityData>(record),
+        Require(services.TutorialInputBlocker, "input blocker"),
+        Require(services.UIProvider, "UIProvider").InputEventsListener(),
+        Require(services.ClickSwitch, "field taps"), Require(services.DragSwitch, "field drags"));
+}
+
+std::unique_ptr<TutorialObject> BuildElementAccess(const Context& context, const Record& record) {
+    return std::make_unique<ElementAccessActivity>(
+        std::static_pointer_cast<const ElementAccessActivityData>(record),
+        Require(context.services.TutorialInputBlocker, "input blocker"));
+}
+
+std::unique_ptr<TutorialObject> BuildLimitClick(const Context& context, const Record& record) {
+    return std::make_unique<LimitClickActivity>(
+        std::static_pointer_cast<const LimitClickActivityData>(record),
+        Require(context.services.ClickFilter, "field taps"));
+}
+
+std::unique_ptr<TutorialObject> BuildShopScrollTo(const Context& context, const Record& record) {
+    return std::make_unique<ShopScrollToActivity>(
+        std::static_pointer_cast<const ShopScrollToActivityData>(record),
+        Require(context.services.Shop, "shop window"));
+}
+
 const TutorialAdventureNodeServices& AdventureOf(const Context& context) {
     return Require(context.adventure, "adventure services");
 }
@@ -302,13 +331,17 @@ Tables MakeTables() {
         &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
     tables.Both<DragAnimationDynamicActivityData>(
         &BuildDragAnimation<DragAnimationDynamicActivityData, DragAnimationDynamicActivity>);
+    tables.Both<ElementAccessActivityData>(&BuildElementAccess);
     tables.Both<EventBubbleActivityData>(&BuildEventBubble);
+    tables.Both<InputLockActivityData>(&BuildInputLock);
+    tables.Both<LimitClickActivityData>(&BuildLimitClick);
     tables.Both<LimitDropActivityData>(&BuildLimitDrop);
     tables.Both<PointUiObjectActivityData>(
         &BuildPointUiObject<PointUiObjectActivityData, PointUiObjectActivity>);
     tables.Both<PointWorldPosActivityData>(&BuildPointWorldPos);
     tables.Both<ScrollToValueActivityData>(
         &BuildFromRecord<ScrollToValueActivityData, ScrollToValueActivity>);
+    tables.Both<ShopScrollToActivityData>(&BuildShopScrollTo);
     tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
     tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
     tables.Both<DragCheckerData>(&BuildDrag);

@@ -20,6 +20,16 @@ void InputBlockerState::Remove(const platform::engine::GameObject& object) {
     }
 }
 
+void InputBlockerState::RemoveEntry(const std::weak_ptr<platform::engine::GameObject>& entry) {
+    const auto found = std::find_if(InteractableObjects.begin(), InteractableObjects.end(),
+                                    [&entry](const std::weak_ptr<platform::engine::GameObject>& listed) {
+                                        return !listed.owner_before(entry) && !entry.owner_before(listed);
+                                    });
+    if (found != InteractableObjects.end()) {
+        InteractableObjects.erase(found);
+    }
+}
+
 bool InputBlockerState::IsInteractable(const platform::engine::GameObject* object) const {
     if (object == nullptr) {
         return true;

@@ -19,6 +19,8 @@ struct InputBlockerState {
     void Add(platform::engine::GameObject& object);
     // One occurrence; nothing when the object is not listed.
     void Remove(const platform::engine::GameObject& object);
+    // One occurrence of the entry that handle made, also after its object is gone.
+    void RemoveEntry(const std::weak_ptr<platform::engine::GameObject>& entry);
 
     // The object is missing, or it is or lies below a listed object that still exists.
     bool IsInteractable(const platform::engine::GameObject* object) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
+#include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/nodes/activities/ITutorialShop.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/chestopen/ChestOpenPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -119,6 +122,15 @@ protected:
                            [](const platform::log::LogMessage& message) {
                                return message.text.find("No view template 'ShopWindow'") != std::string::npos;
                            });
+    }
+
+    // The upper edge of an object on the screen, and the shop's scrolled area.
+    static float TopOf(GameObject& object) {
+        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
+        return area.y + area.height;
+    }
+    static GameObject& Viewport(ShopWindowProvider& shop) {
+        return *shop.ScrollRect()->Owner().FindChild("Viewport");
     }
 
     // The categories as they stand in the window, top to bottom.
@@ -366,11 +378,7 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
         GTEST_SKIP() << "the game's window templates have no shop window yet";
     }
     ASSERT_NE(shop, nullptr);
-    const auto topOf = [](GameObject& object) {
-        const platform::ui::Rect area = platform::ui::RectTransform::Of(object).ScreenRect();
-        return area.y + area.height;
-    };
-    GameObject& viewport = *shop->ScrollRect()->Owner().FindChild("Viewport");
+    GameObject& viewport = Viewport(*shop);
     const auto bottomOf = [](GameObject& object) {
         return platform::ui::RectTransform::Of(object).ScreenRect().y;
     };
@@ -379,17 +387,42 @@ TEST_F(ShopWindowRootTest, ScrollingToACategoryBringsItsTopToTheTopOfTheScrolled
         RunFrames(10);
         GameObject* point = shop->Categories().at(type)->ScrollPoint();
         ASSERT_NE(point, nullptr);
-        EXPECT_NEAR(topOf(*point), topOf(viewport), 2.0f) << static_cast<int>(type);
+        EXPECT_NEAR(TopOf(*point), TopOf(viewport), 2.0f) << static_cast<int>(type);
     }
     // The last category stops where the content ends.
     shop->Controller()->ScrollToType(ShopCategoryType::Gems);
     RunFrames(10);
     EXPECT_NEAR(bottomOf(*shop->CategoriesRoot()), bottomOf(viewport), 2.0f);
     // A category the window does not have leaves it where it is.
-    const float before = topOf(*shop->CategoriesRoot());
+    const float before = TopOf(*shop->CategoriesRoot());
     shop->Controller()->ScrollToType(ShopCategoryType::Jettons);
     RunFrames(2);
-    EXPECT_EQ(topOf(*shop->CategoriesRoot()), before);
+    EXPECT_EQ(TopOf(*shop->CategoriesRoot()), before);
+}
+
+// A tutorial step scrolls the open shop through the scene's node services; while the shop is
+// closed it neither opens it nor fails.
+TEST_F(ShopWindowRootTest, TheTutorialScrollsTheOpenShopToASectionAndLeavesAClosedShopAlone) {
+    BootGame();
+    tutorial::ITutorialShop* tutorialShop = Game()->Field().TutorialNodeServices().Shop;
+    ASSERT_NE(tutorialShop, nullptr);
+    tutorialShop->ScrollOpenShopTo(ShopCategoryType::Chests);
+    RunFrames(5);
+    ShopWindowProvider* closed = nullptr;
+    EXPECT_FALSE(Windows().TryGetOpenedWindowOfType(closed));
+
+    ShopWindowProvider* shop = OpenFromHud();
+    if (shop == nullptr && ShopTemplateMissing()) {
+        GTEST_SKIP() << "the game's window templates have no shop window yet";
+    }
+    ASSERT_NE(shop, nullptr);
+    GameObject& viewport = Viewport(*shop);
+    GameObject* point = shop->Categories().at(ShopCategoryType::TimePotions)->ScrollPoint();
+    ASSERT_NE(point, nullptr);
+    ASSERT_GT(std::abs(TopOf(*point) - TopOf(viewport)), 2.0f) << "the potions start out of place";
+    tutorialShop->ScrollOpenShopTo(ShopCategoryType::TimePotions);
+    RunFrames(10);
+    EXPECT_NEAR(TopOf(*point), TopOf(viewport), 2.0f);
 }
 
 // The welcome bonus: its packs show the gift; once one is bought up to its limit, the open shop

@@ -9,6 +9,9 @@
 #include "RootsTestSupport.h"
 #include "adventure/AdventureService.h"
 #include "field/Barrel.h"
+#include "field/EntityDropService.h"
+#include "field/Field.h"
+#include "field/Portal.h"
 #include "field/view/CameraScroll.h"
 #include "field/view/EntityClickService.h"
 #include "field/view/EntityDragService.h"
@@ -43,6 +46,8 @@
 #include "tutorial/view/TutorialProviderPool.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "tutorial/view/TutorialView.h"
+#include "ui/adventure/AdventureEntityClickService.h"
+#include "ui/root/UIProvider.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
 
 namespace tobrins::startup {
@@ -108,6 +113,29 @@ protected:
 
     tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
 
+    // Starts an adventure visit and waits until the pack's one adventure sequence runs in it; none
+    // (and a failure said) when it does not.
+    AdventureContext* VisitWithItsSequenceRunning() {
+        adventure::AdventureService& adventure = Game()->Adventure().AdventureService();
+        adventure.RunAdventureMode();
+        if (!RunUntil([&adventure] { return adventure.IsActive() || !adventure.HasVisit(); }) ||
+            !adventure.IsActive()) {
+            ADD_FAILURE() << "the visit did not start";
+            return nullptr;
+        }
+        AdventureContext* visit = AdventureContext::Instance();
+        if (visit == nullptr || visit->TutorialServiceAdventure->Sequences().size() != 1U) {
+            ADD_FAILURE() << "the visit has no adventure sequence";
+            return nullptr;
+        }
+        if (!RunUntil(
+                [visit] { return visit->TutorialServiceAdventure->Sequences().front()->IsRunning(); })) {
+            ADD_FAILURE() << "the adventure's sequence does not run";
+            return nullptr;
+        }
+        return visit;
+    }
+
     platform::device::test_support::TemporaryDirectory contentCopy_;
 };
 
@@ -147,16 +175,9 @@ TEST_F(TutorialRootTest, TheAdventuresSequenceRunsInAVisitAndItsCheckpointIsSave
     platform::reactive::CompositeDisposable subscriptions;
     subscriptions.Add(Game()->Mining().PruvoSaveUserDataService().ForceSaveAllTrigger().Subscribe(
         [&saves](const std::string& caller) { saves.push_back(caller); }));
-    adventure::AdventureService& adventure = Game()->Adventure().AdventureService();
-    adventure.RunAdventureMode();
-    ASSERT_TRUE(RunUntil([&adventure] { return adventure.IsActive() || !adventure.HasVisit(); }));
-    ASSERT_TRUE(adventure.IsActive());
-    AdventureContext* visit = AdventureContext::Instance();
+    AdventureContext* visit = VisitWithItsSequenceRunning();
     ASSERT_NE(visit, nullptr);
-    ASSERT_EQ(visit->TutorialServiceAdventure->Sequences().size(), 1U);
     // It waits on its second step's timer.
-    EXPECT_TRUE(
-        RunUntil([visit] { return visit->TutorialServiceAdventure->Sequences().front()->IsRunning(); }));
     EXPECT_EQ(visit->TutorialServiceAdventure->GetTutorialGroupCurrentStepCount("Tutorial Adventure"), 2);
     EXPECT_TRUE(RunUntil([this] { return SavedGroup("adventure"); }));
     // The scene's save service saved on the adventure's checkpoint, not only on its own triggers.
@@ -239,6 +260,107 @@ TEST_F(TutorialRootTest, DisposingTheSequencesMidStepReleasesEveryInputLimit) {
     lock();
     Tutorial().Dispose();
     expectReleased("the scene's sequences were disposed");
+}
+
+// A step whose activities lock the UI but for the buy button and the field's listener, switch off
+// the field's taps and drags, narrow the taps to the portal and the drops to one cell (and in the
+// adventure switch off the cells' taps and the camera's scroll) holds all of it until its step
+// is left; when the service disposes the sequence mid-step, everything is back to its default.
+TEST_F(TutorialRootTest, AStepsOwnLocksAreAllLiftedWhenItsSequenceIsDisposedMidStep) {
+    // Activities given in the step (ids from 20), over a step that waits a long while.
+    const auto locking = [](const std::string& activities, const std::string& nodes) {
+        return R"({"ObjectData": [
+            {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+             "StepOut": "00000000-0000-0000-0000-000000000002"},
+            {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "1",
+             "Description": "locked", "IsVisible": true,
+             "Checker": "00000000-0000-0000-0000-000000000003",
+             "NextStep": "00000000-0000-0000-0000-000000000004", "Activities": [)" +
+               activities + R"(]},
+            {"$type": "TimerCheckerData", "Guid": "00000000-0000-0000-0000-000000000003", "Timer": 100000},
+            {"$type": "TutorialEndData", "Guid": "00000000-0000-0000-0000-000000000004"},
+            {"$type": "InputLockActivityData", "Guid": "00000000-0000-0000-0000-000000000020",
+             "UiUnlocked": false, "ClickUnlocked": false, "DragUnlocked": false},
+            {"$type": "LimitDropActivityData", "Guid": "00000000-0000-0000-0000-000000000021",
+             "GridPosition": {"x": 4, "y": 6}},)" +
+               nodes + R"(],
+            "Properties": {"Priority": 1, "IsHint": false}})";
+    };
+    const std::string main = locking(
+        R"("00000000-0000-0000-0000-000000000020", "00000000-0000-0000-0000-000000000021",
+           "00000000-0000-0000-0000-000000000022", "00000000-0000-0000-0000-000000000024")",
+        R"({"$type": "ElementAccessActivityData", "Guid": "00000000-0000-0000-0000-000000000022",
+            "Finder": "00000000-0000-0000-0000-000000000023"},
+           {"$type": "UiObjectByIdFinderData", "Guid": "00000000-0000-0000-0000-000000000023",
+            "Id": "BuyWorkerButton"},
+           {"$type": "LimitClickActivityData", "Guid": "00000000-0000-0000-0000-000000000024",
+            "Finder": "00000000-0000-0000-0000-000000000025"},
+           {"$type": "EntityFinderData", "Guid": "00000000-0000-0000-0000-000000000025", "Type": 9})");
+    const std::string adventure = locking(
+        R"("00000000-0000-0000-0000-000000000020", "00000000-0000-0000-0000-000000000021",
+           "00000000-0000-0000-0000-000000000026", "00000000-0000-0000-0000-000000000027")",
+        R"({"$type": "InputLockAdventureActivityData", "Guid": "00000000-0000-0000-0000-000000000026",
+            "AdventureClickUnlocked": false},
+           {"$type": "CameraScrollBlockActivityData", "Guid": "00000000-0000-0000-0000-000000000027",
+            "ScrollUnlocked": false})");
+    UsePackWith({{"Tutorial 1 Locks", main}, {"Tutorial Adventure", adventure}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U) << "every record has its node";
+    ASSERT_TRUE(
+        RunUntil([this] { return Tutorial().IsEnabled() && Tutorial().Sequences().front()->IsRunning(); }));
+    RunFrames(3);
+
+    tutorial::InputBlockerState& state = Game()->Tutorial().TutorialInputBlocker().State();
+    field::view::EntityClickService& clicks = Game()->Portal().EntityClickService();
+    field::view::EntityDragService& drags = Game()->Drag().EntityDragService();
+    field::EntityDropService& drops = Game()->Drag().EntityDropService();
+    field::view::CameraScroll& scroll = Game()->Camera().CameraScroll();
+    platform::engine::GameObject& buy = Game()->Tutorial().TutorialUiAccessProvider().GetSceneObject(
+        std::string(ui::window::gamehud::BuyWorkerHudButton::TutorialIdName));
+    platform::engine::GameObject* listener = root_->Interface().UIProvider().InputEventsListener();
+    ASSERT_NE(listener, nullptr);
+    const auto& portals = Game()->Field().Field().GetAll<field::Portal>();
+    const std::shared_ptr<field::Entity> portal =
+        portals.empty() ? nullptr : std::shared_ptr<field::Entity>(portals.front());
+
+    EXPECT_TRUE(state.IsInputLimited) << "the step locked the UI";
+    EXPECT_TRUE(state.IsInteractable(&buy));
+    EXPECT_TRUE(state.IsInteractable(listener));
+    EXPECT_FALSE(state.IsInteractable(buy.Parent()));
+    EXPECT_FALSE(clicks.IsEnabled());
+    EXPECT_EQ(clicks.Filter(), portal);
+    EXPECT_FALSE(drags.IsEnabled());
+    EXPECT_EQ(drags.TutorialDropPosition(), std::optional<common::Int2>(common::Int2{4, 6}));
+    EXPECT_EQ(drops.TutorialDropPosition(), std::optional<common::Int2>(common::Int2{4, 6}));
+
+    const auto expectReleased = [&](const char* how) {
+        EXPECT_FALSE(state.IsInputLimited) << how;
+        EXPECT_TRUE(state.InteractableObjects.empty()) << how;
+        EXPECT_TRUE(clicks.IsEnabled()) << how;
+        EXPECT_EQ(clicks.Filter(), nullptr) << how;
+        EXPECT_TRUE(drags.IsEnabled()) << how;
+        EXPECT_FALSE(drags.TutorialDropPosition().has_value()) << how;
+        EXPECT_FALSE(drops.TutorialDropPosition().has_value()) << how;
+        EXPECT_TRUE(scroll.IsActive()) << how;
+    };
+    Tutorial().Dispose();
+    expectReleased("the game scene's sequence disposed mid-step");
+
+    // The adventure's step locks its own taps and the camera too.
+    AdventureContext* visit = VisitWithItsSequenceRunning();
+    ASSERT_NE(visit, nullptr);
+    RunFrames(3);
+    ui::adventure::AdventureEntityClickService& taps = *visit->AdventureEntityClickService;
+    EXPECT_TRUE(state.IsInputLimited);
+    EXPECT_FALSE(taps.IsEnabled());
+    EXPECT_FALSE(scroll.IsActive());
+    EXPECT_FALSE(clicks.IsEnabled());
+    EXPECT_TRUE(drops.TutorialDropPosition().has_value());
+
+    visit->TutorialServiceAdventure->Dispose();
+    expectReleased("the adventure's sequence disposed mid-step");
+    EXPECT_TRUE(taps.IsEnabled());
 }
 
 // Every input checker and finder record builds over the scene's own services, and a step that

@@ -39,13 +39,16 @@
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
+#include "tutorial/view/TutorialClickSwitchOf.h"
 #include "tutorial/view/TutorialDropCellOf.h"
 #include "tutorial/view/TutorialHintTexts.h"
+#include "tutorial/view/TutorialEntityClicks.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialProvider.h"
 #include "tutorial/view/TutorialProviderPool.h"
 #include "tutorial/view/TutorialRaycaster.h"
 #include "tutorial/view/TutorialScreens.h"
+#include "tutorial/view/TutorialShop.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "tutorial/view/TutorialView.h"
 #include "ui/common/ImageExtensions.h"
@@ -98,6 +101,14 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     screens_ = std::make_unique<tutorial::TutorialScreens>(ctx_.Windows().WindowController(),
                                                            ctx_.Popups().PopupController());
     nodes.Screens = screens_.get();
+    entityClicks_ = std::make_unique<tutorial::TutorialEntityClicks>(ctx_.Portal().EntityClickService());
+    nodes.ClickSwitch = entityClicks_.get();
+    nodes.ClickFilter = entityClicks_.get();
+    dragSwitch_ = std::make_unique<tutorial::TutorialClickSwitchOf<field::view::EntityDragService>>(
+        ctx_.Drag().EntityDragService());
+    nodes.DragSwitch = dragSwitch_.get();
+    shop_ = std::make_unique<tutorial::TutorialShop>(ctx_.Windows().WindowController());
+    nodes.Shop = shop_.get();
     nodes.WorldCamera = [this]() -> const platform::world::Camera* {
         const field::view::WorldCamera* camera = ctx_.Camera().FindWorldCamera();
         return camera != nullptr ? &camera->Camera() : nullptr;

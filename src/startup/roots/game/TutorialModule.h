@@ -11,9 +11,12 @@ class GameObject;
 }
 namespace tobrins::tutorial {
 class ITutorialCameraScroll;
+class ITutorialClickSwitch;
 class ITutorialDropCell;
 class ITutorialHintTexts;
 class ITutorialScreens;
+class ITutorialShop;
+class TutorialEntityClicks;
 class TutorialActivityService;
 class TutorialInputBlocker;
 struct TutorialNodeServices;
@@ -83,6 +86,9 @@ private:
     std::unique_ptr<tutorial::ITutorialCameraScroll> cameraScrollSwitch_;
     std::unique_ptr<tutorial::ITutorialScreens> screens_;
     std::unique_ptr<tutorial::ITutorialHintTexts> hintTexts_;
+    std::unique_ptr<tutorial::TutorialEntityClicks> entityClicks_;
+    std::unique_ptr<tutorial::ITutorialClickSwitch> dragSwitch_;
+    std::unique_ptr<tutorial::ITutorialShop> shop_;
     // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
     // hits of every raycaster before it.
     std::weak_ptr<platform::engine::GameObject> inputFilter_;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "common/Int2.h"
+
+namespace tobrins::field {
+class Entity;
+}
 
 namespace tobrins::tutorial {
 
@@ -24,11 +29,19 @@ public:
     virtual void StopMovement() = 0;
 };
 
-// A kind of taps switched on or off (the adventure's cells).
+// A kind of touches switched on or off (the field's taps and drags, the adventure's cells).
 class ITutorialClickSwitch {
 public:
     virtual ~ITutorialClickSwitch() = default;
     virtual void SetEnabled(bool enabled) = 0;
+};
+
+// The field's taps narrowed to one tappable entity, which is tapped even while taps are off; none
+// lifts the narrowing.
+class ITutorialClickFilter {
+public:
+    virtual ~ITutorialClickFilter() = default;
+    virtual void SetFilter(std::shared_ptr<field::Entity> entity) = 0;
 };
 
 }  // namespace tobrins::tutorial

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "field/Entity.h"
+#include "field/IClickableEntity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "tutorial/graph/TutorialError.h"
 #include "tutorial/graph/TutorialNodesContainer.h"
 #include "tutorial/nodes/activities/TutorialFinderExtensions.h"
+#include "tutorial/view/TutorialInputBlocker.h"
 
 namespace tobrins::tutorial {
 namespace {
@@ -22,6 +25,103 @@ T& Required(T* component, const char* what) {
 }
 
 }  // namespace
+
+InputLockActivity::InputLockActivity(std::shared_ptr<const InputLockActivityData> data,
+                                     TutorialInputBlocker& blocker,
+                                     platform::engine::GameObject* inputListener,
+                                     ITutorialClickSwitch& clicks, ITutorialClickSwitch& drags)
+    : TutorialActivity(std::move(data)),
+      blocker_(blocker),
+      inputListener_(inputListener != nullptr ? inputListener->Weak()
+                                              : std::weak_ptr<platform::engine::GameObject>{}),
+      clicks_(clicks),
+      drags_(drags) {}
+
+void InputLockActivity::Initialize() {
+    InputBlockerState& state = blocker_.State();
+    const std::shared_ptr<platform::engine::GameObject> listener = inputListener_.lock();
+    if (Data().UiUnlocked) {
+        state.IsInputLimited = false;
+        if (listener != nullptr) {
+            state.Remove(*listener);
+        }
+    } else {
+        state.IsInputLimited = true;
+        if (listener != nullptr) {
+            state.Add(*listener);
+        }
+    }
+    clicks_.SetEnabled(Data().ClickUnlocked);
+    drags_.SetEnabled(Data().DragUnlocked);
+}
+
+ElementAccessActivity::ElementAccessActivity(std::shared_ptr<const ElementAccessActivityData> data,
+                                             TutorialInputBlocker& blocker)
+    : TutorialActivity(std::move(data)), blocker_(blocker) {}
+
+void ElementAccessActivity::Link(const TutorialNodesContainer& nodes) {
+    finder_ = nodes.GetTutorialObjectOrDefault<SceneObjectFinder>(Data().Finder);
+    listFinder_ = nodes.GetTutorialObjectOrDefault<SceneObjectListFinder>(Data().Finder);
+}
+
+void ElementAccessActivity::Initialize() {
+    // A start again before an end gives the earlier entries back first.
+    Dispose();
+    std::vector<platform::engine::GameObject*> objects;
+    if (finder_ != nullptr) {
+        objects.push_back(finder_->Get());
+    }
+    if (listFinder_ != nullptr) {
+        const std::vector<platform::engine::GameObject*> listed = listFinder_->Get();
+        objects.insert(objects.end(), listed.begin(), listed.end());
+    }
+    InputBlockerState& state = blocker_.State();
+    for (platform::engine::GameObject* object : objects) {
+        if (object == nullptr) {
+            continue;
+        }
+        state.Add(*object);
+        granted_.push_back(object->Weak());
+    }
+}
+
+void ElementAccessActivity::Dispose() {
+    InputBlockerState& state = blocker_.State();
+    for (const std::weak_ptr<platform::engine::GameObject>& object : granted_) {
+        state.RemoveEntry(object);
+    }
+    granted_.clear();
+}
+
+LimitClickActivity::LimitClickActivity(std::shared_ptr<const LimitClickActivityData> data,
+                                       ITutorialClickFilter& clicks)
+    : TutorialActivity(std::move(data)), clicks_(clicks) {}
+
+void LimitClickActivity::Link(const TutorialNodesContainer& nodes) {
+    finder_ = nodes.GetTutorialObject<EntityResultFinder>(Data().Finder);
+}
+
+void LimitClickActivity::Initialize() {
+    std::shared_ptr<field::Entity> entity = finder_ != nullptr ? finder_->Get() : nullptr;
+    if (entity != nullptr && dynamic_cast<const field::IClickableEntity*>(entity.get()) == nullptr) {
+        // A filter no tap can hit would leave the field without taps for the step.
+        clicks_.SetFilter(nullptr);
+        throw TutorialError("The found entity cannot be tapped.");
+    }
+    clicks_.SetFilter(std::move(entity));
+}
+
+void LimitClickActivity::Dispose() {
+    clicks_.SetFilter(nullptr);
+}
+
+ShopScrollToActivity::ShopScrollToActivity(std::shared_ptr<const ShopScrollToActivityData> data,
+                                           ITutorialShop& shop)
+    : TutorialActivity(std::move(data)), shop_(shop) {}
+
+void ShopScrollToActivity::Initialize() {
+    shop_.ScrollOpenShopTo(Data().ShopCategory);
+}
 
 ClickButtonActivity::ClickButtonActivity(std::shared_ptr<const ClickButtonActivityData> data)
     : TutorialActivity(std::move(data)) {}

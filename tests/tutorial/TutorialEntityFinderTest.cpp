@@ -1,0 +1,227 @@
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ads/IAdsDoubleIncomeService.h"
+#include "balance/IShaftBonusLevelFormulaInfo.h"
+#include "balance/IShaftInfoProvider.h"
+#include "config/ShaftBonusLevelsConfig.h"
+#include "field/Barrel.h"
+#include "field/Dynamite.h"
+#include "field/EntityStateChanged.h"
+#include "field/Field.h"
+#include "field/IShaftUiView.h"
+#include "field/ISoftResourceProvider.h"
+#include "field/MysteryBarrel.h"
+#include "field/Shaft.h"
+#include "field/ShaftAutomationInfoCalculator.h"
+#include "field/ShaftLevelUpService.h"
+#include "field/Worker.h"
+#include "meta/rewards/ResourceGiver.h"
+#include "platform/log/ScopedLogCapture.h"
+#include "platform/reactive/Subject.h"
+#include "tutorial/nodes/finders/EntityFinder.h"
+#include "ui/MemoryRecordProxy.h"
+#include "userdata/PersistentData.h"
+
+namespace tobrins::tutorial {
+// Named rather than anonymous: the test sources of this directory are compiled together.
+namespace entity_finder_cases {
+
+using common::ShaftType;
+using EntityPtr = std::shared_ptr<field::Entity>;
+using platform::numeric::BigInteger;
+
+// Level n of any shaft costs 10 * n coins.
+class PricedShafts final : public balance::IShaftInfoProvider {
+public:
+    BigInteger GetRewardFromShaft(const balance::IShaftFacts&) override { return BigInteger(1); }
+    float GetFillTime(const balance::IShaftFacts&) override { return 1; }
+    float GetFillPerSecondForShaft(const balance::IShaftFacts&) override { return 1; }
+    BigInteger GetUpgradePriceForLevel(const balance::IShaftFacts&, std::int32_t level) override {
+        return BigInteger(10) * BigInteger(level);
+    }
+};
+
+class NoBonusFormula final : public balance::IShaftBonusLevelFormulaInfo {
+public:
+    void ChooseFormulaIndexOnNextLevel() override {}
+    BigInteger ElixirRewardFormulaResult(ShaftType, std::int32_t) const override { return BigInteger(0); }
+};
+
+class NoPayouts final : public meta::rewards::ResourceGiver {};
+
+class NoAds final : public ads::IAdsDoubleIncomeService {
+public:
+    std::int64_t GetAdsPassedSecondsInDowntime(std::int64_t) const override { return 0; }
+};
+
+class Coins final : public field::ISoftResourceProvider {
+public:
+    userdata::SoftResource& SoftResource() override { return coins; }
+    const userdata::SoftResource& SoftReadOnly() const override { return coins; }
+    userdata::SoftResource coins;
+};
+
+// The automation states of the shaft types that the test sets; any other type cannot be
+// automated.
+class AutomationStates final : public field::ShaftAutomationInfoCalculator {
+public:
+    field::ShaftAutomationInfo CalculateShaftAutomationInfo(const field::Shaft& shaft) const override {
+        field::ShaftAutomationInfo info;
+        info.VisualState = ready.count(shaft.Type()) != 0U
+                               ? field::AutomateButtonVisualState::CanBeAutomated
+                               : field::AutomateButtonVisualState::CantBeAutomated;
+        return info;
+    }
+    std::set<ShaftType> ready;
+};
+
+// A small field with the game's own shaft level-up service: what a shaft can level to follows the
+// coins.
+class TutorialEntityFinderTest : public ::testing::Test {
+protected:
+    TutorialEntityFinderTest() { field_.SetGridSize({11, 16}); }
+
+    template <typename T>
+    std::shared_ptr<T> Place(common::Int2 cell) {
+        auto entity = std::make_shared<T>();
+        entity->SetGridPosition(cell);
+        entity->SetCells({cell});
+        EXPECT_TRUE(field_.AddToField(entity));
+        return entity;
+    }
+    std::shared_ptr<field::Shaft> PlaceShaft(common::Int2 cell, ShaftType type, std::int32_t level,
+                                             bool activated) {
+        auto shaft = Place<field::Shaft>(cell);
+        shaft->SetType(type);
+        shaft->SetLevel(level);
+        shaft->SetIsActivated(activated);
+        return shaft;
+    }
+    std::shared_ptr<field::Worker> PlaceWorker(common::Int2 cell, std::int32_t level, bool mining) {
+        auto worker = Place<field::Worker>(cell);
+        worker->SetLevel(level);
+        worker->SetIsMining(mining);
+        return worker;
+    }
+    void SetCoins(std::int64_t coins) { coins_.coins.ResetWithRedraw(BigInteger(coins)); }
+
+    EntityFinder Finder(EntityFinderType type) {
+        auto record = std::make_shared<EntityFinderData>();
+        record->Type = type;
+        return EntityFinder(record, field_, levelUps_, automation_);
+    }
+    EntityPtr Find(EntityFinderType type) { return Finder(type).FindEntity(); }
+
+    // Shafts without bonus levels in the config are logged once each.
+    platform::log::ScopedLogCapture log_;
+    field::Field field_;
+    field::EntityStateChanged entityStateChanged_;
+    Coins coins_;
+    ui::testsupport::MemoryRecordProxy<userdata::PersistentData> persistent_;
+    config::ShaftBonusLevelsConfig bonusLevels_;
+    NoBonusFormula bonusFormula_;
+    PricedShafts shaftInfo_;
+    NoPayouts payouts_;
+    NoAds ads_;
+    platform::reactive::Subject<field::ShaftUiViewPair> viewAdded_;
+    platform::reactive::Subject<field::ShaftUiViewPair> viewRemoved_;
+    platform::reactive::Subject<platform::reactive::Unit> adsBoost_;
+    field::ShaftLevelUpService levelUps_{viewAdded_,  viewRemoved_, entityStateChanged_, coins_,
+                                         persistent_, bonusLevels_, bonusFormula_,       shaftInfo_,
+                                         payouts_,    ads_,         adsBoost_,           field_};
+    AutomationStates automation_;
+};
+
+TEST_F(TutorialEntityFinderTest, TobrinsAreChosenByLevelAmongThoseThatQualifyTheFirstAddedOnATie) {
+    EXPECT_EQ(Find(EntityFinderType::WorkerIdle), nullptr) << "no tobrin";
+    const auto idleA = PlaceWorker({3, 3}, 5, false);
+    const auto idleB = PlaceWorker({4, 3}, 5, false);
+    const auto mining = PlaceWorker({5, 3}, 7, true);
+    EXPECT_EQ(Find(EntityFinderType::WorkerIdle), idleA);
+    EXPECT_EQ(Find(EntityFinderType::WorkerMax), mining);
+    EXPECT_EQ(Find(EntityFinderType::WorkerAny), idleA);
+    (void)idleB;
+
+    // The other answers follow from the tobrin.
+    EntityFinder finder = Finder(EntityFinderType::WorkerIdle);
+    EXPECT_EQ(static_cast<ITutorialFinder<std::shared_ptr<field::Worker>>&>(finder).Get(), idleA);
+    EXPECT_EQ(static_cast<ITutorialFinder<common::Int2>&>(finder).Get(), (common::Int2{3, 3}));
+    EXPECT_EQ(static_cast<ITutorialFinder<platform::engine::Vector3>&>(finder).Get(), idleA->WorldPosition());
+    EXPECT_EQ(static_cast<ITutorialFinder<ShaftType>&>(finder).Get(), ShaftType::First) << "no shaft";
+    EXPECT_EQ(static_cast<ITutorialFinder<std::shared_ptr<field::FilledEntity>>&>(finder).Get(), nullptr);
+}
+
+// The level-up pick runs over the activated shafts from the highest type down with the smithy last,
+// and asks the game's level-up information whether the coins buy a level now.
+TEST_F(TutorialEntityFinderTest, TheShaftToLevelUpIsTheHighestAffordableWithTheSmithyLast) {
+    const auto smithy = PlaceShaft({2, 2}, ShaftType::Smithy, 1, true);
+    const auto first = PlaceShaft({4, 2}, ShaftType::First, 1, true);
+    const auto second = PlaceShaft({6, 2}, ShaftType::Second, 3, true);
+    PlaceShaft({8, 2}, ShaftType::Third, 1, false);
+    SetCoins(5);
+    EXPECT_EQ(Find(EntityFinderType::ShaftLevelUp), nullptr) << "no level is affordable";
+    SetCoins(30);
+    EXPECT_EQ(Find(EntityFinderType::ShaftLevelUp), second) << "not the smithy nor the inactive third";
+    SetCoins(20);
+    EXPECT_EQ(Find(EntityFinderType::ShaftLevelUp), first) << "the second's next level costs 30";
+    first->SetLevel(5);
+    EXPECT_EQ(Find(EntityFinderType::ShaftLevelUp), smithy) << "only the smithy can level";
+
+    EntityFinder finder = Finder(EntityFinderType::ShaftLevelUp);
+    EXPECT_EQ(static_cast<ITutorialFinder<ShaftType>&>(finder).Get(), ShaftType::Smithy);
+    EXPECT_EQ(static_cast<ITutorialFinder<std::shared_ptr<field::FilledEntity>>&>(finder).Get(), smithy);
+}
+
+TEST_F(TutorialEntityFinderTest, ShaftsAreChosenByTheirStateAndTypeInTheFieldsOrder) {
+    const auto smithy = PlaceShaft({2, 2}, ShaftType::Smithy, 1, false);
+    const auto thirteenth = PlaceShaft({4, 2}, ShaftType::Thirteenth, 1, false);
+    const auto firstA = PlaceShaft({6, 2}, ShaftType::First, 1, true);
+    const auto firstB = PlaceShaft({8, 2}, ShaftType::First, 1, true);
+    EXPECT_EQ(Find(EntityFinderType::ShaftActivation), nullptr) << "none is filled";
+    smithy->SetFillRatio(1.0f);
+    EXPECT_EQ(Find(EntityFinderType::ShaftActivation), smithy);
+    thirteenth->SetFillRatio(1.0f);
+    EXPECT_EQ(Find(EntityFinderType::ShaftActivation), thirteenth) << "13 comes before the smithy's 12";
+
+    EXPECT_EQ(Find(EntityFinderType::ShaftFirst), firstA);
+    EXPECT_EQ(Find(EntityFinderType::ShaftWithReward), nullptr);
+    firstB->SetFillRatio(1.0f);
+    EXPECT_EQ(Find(EntityFinderType::ShaftWithReward), firstB);
+    firstB->SetIsAutomated(true);
+    EXPECT_EQ(Find(EntityFinderType::ShaftWithReward), nullptr) << "an automated shaft collects itself";
+
+    EXPECT_EQ(Find(EntityFinderType::ShaftAutomate), nullptr);
+    automation_.ready = {ShaftType::First, ShaftType::Thirteenth};
+    EXPECT_EQ(Find(EntityFinderType::ShaftAutomate), firstA) << "the thirteenth is not activated";
+    firstA->SetIsAutomated(true);
+    EXPECT_EQ(Find(EntityFinderType::ShaftAutomate), nullptr) << "firstB is automated too";
+}
+
+TEST_F(TutorialEntityFinderTest, BarrelsAndTheirContentsAndAnUndefinedKind) {
+    const auto mystery = Place<field::MysteryBarrel>({3, 3});
+    const auto barrel = Place<field::Barrel>({4, 3});
+    const auto withDynamite = Place<field::MysteryBarrel>({5, 3});
+    withDynamite->SetEntity(std::make_shared<field::Dynamite>());
+    EXPECT_EQ(Find(EntityFinderType::Box), barrel) << "a mystery barrel is no barrel";
+    EXPECT_EQ(Find(EntityFinderType::MysteryBox), mystery);
+    EXPECT_EQ(Find(EntityFinderType::AnyBarrel), mystery) << "either kind, the first added";
+    EXPECT_EQ(Find(EntityFinderType::MysteryBoxDynamite), withDynamite);
+    EXPECT_EQ(Find(EntityFinderType::Coin), nullptr);
+
+    EntityFinder undefined = Finder(EntityFinderType::Undefined);
+    EXPECT_THROW(undefined.FindEntity(), std::out_of_range);
+    EXPECT_THROW(static_cast<ITutorialFinder<common::Int2>&>(undefined).Get(), std::out_of_range)
+        << "every answer fails";
+    EXPECT_THROW(Find(static_cast<EntityFinderType>(42)), std::out_of_range);
+}
+
+}  // namespace entity_finder_cases
+}  // namespace tobrins::tutorial
