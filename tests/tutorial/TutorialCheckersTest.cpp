@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/CurrentEvent.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/ManualWallClock.h"
 #include "tutorial/TutorialTestSupport.h"
 #include "tutorial/nodes/checkers/DelayedChecker.h"
 #include "tutorial/nodes/checkers/DelayedHintChecker.h"
+#include "tutorial/nodes/checkers/EventIdChecker.h"
 #include "tutorial/nodes/checkers/NotChecker.h"
 #include "tutorial/nodes/checkers/SleepChecker.h"
 #include "tutorial/nodes/checkers/TimerChecker.h"
@@ -315,6 +317,25 @@ TEST_F(TutorialCheckersTest, TimedCheckerOnABranchSendsItTheFalseWay) {
     sequences.Start(*sequence);
     ASSERT_NE(sequence->CurrentStep(), nullptr);
     EXPECT_EQ(sequence->CurrentStep()->StepInfo().StepIndex, "F");
+}
+
+// The event id is compared as it is: the main game's "Main", an event's own id, nothing looser.
+TEST(TutorialEventIdCheckerTest, PassesOnlyWhileTheCurrentEventIdIsExactlyItsOwn) {
+    struct Case {
+        const char* current;
+        const char* wanted;
+        bool passes;
+    };
+    for (const Case& c :
+         {Case{"Main", "Main", true}, Case{"Event1", "Main", false}, Case{"Event1", "Event1", true},
+          Case{"main", "Main", false}, Case{"Main", "", false}}) {
+        common::CurrentEvent::SetId(c.current);
+        auto data = std::make_shared<EventIdCheckerData>();
+        data->EventId = c.wanted;
+        EventIdChecker checker(data);
+        EXPECT_EQ(checker.Check(), c.passes) << c.current << " / " << c.wanted;
+    }
+    common::CurrentEvent::SetId(std::string(common::CurrentEvent::MainEventId));
 }
 
 }  // namespace checker_cases

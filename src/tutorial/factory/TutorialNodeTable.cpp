@@ -31,6 +31,8 @@
 #include "tutorial/nodes/checkers/DelayedHintChecker.h"
 #include "tutorial/nodes/checkers/DelayedHintCheckerData.h"
 #include "tutorial/nodes/checkers/DragChecker.h"
+#include "tutorial/nodes/checkers/EventIdChecker.h"
+#include "tutorial/nodes/checkers/EventIdCheckerData.h"
 #include "tutorial/nodes/checkers/NotChecker.h"
 #include "tutorial/nodes/checkers/NotCheckerData.h"
 #include "tutorial/nodes/checkers/SleepChecker.h"
@@ -350,6 +352,7 @@ Tables MakeTables() {
     tables.Both<ConesInfoButtonData>(&BuildOnUi<ConesInfoButtonData, ConesInfoButtonFinder>);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
+    tables.Both<EventIdCheckerData>(&BuildFromRecord<EventIdCheckerData, EventIdChecker>);
     tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
     tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
     tables.Both<BarrelFinderData>(&BuildOnField<BarrelFinderData, BarrelFinder>);
