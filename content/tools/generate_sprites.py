@@ -1255,7 +1255,26 @@ def ui_sprites():
     for name, colour in task_colours.items():
         sprites[f"dailytasks.panel.{name}"] = frame(shade(colour, 0.7), colour, 8, 3, False)
     sprites["dailytasks.calendar"] = calendar_icon()
+    # The vudovorav window: the timer's and the points' plates over the drive, and the joystick's
+    # ring with its knob (both drawn whole).
+    sprites["vudovorav.timer"] = frame((34, 40, 66), (240, 200, 90), 12, 4, False)
+    sprites["vudovorav.points"] = frame((60, 44, 90), (200, 160, 230), 12, 3, False)
+    sprites["vudovorav.joystick.base"] = joystick_disc((30, 34, 50), (210, 210, 230), 150)
+    sprites["vudovorav.joystick.knob"] = joystick_disc((230, 230, 240), (120, 130, 170), 235)
     return sprites
+
+
+def joystick_disc(face, rim, alpha):
+    """A round plate with a rim: the joystick's ring, or its knob."""
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    c = (UI_SIZE - 1) / 2
+    outer = UI_SIZE / 2 - 1
+    for y in range(UI_SIZE):
+        for x in range(UI_SIZE):
+            distance = math.hypot(x - c, y - c)
+            if distance <= outer:
+                canvas.put(x, y, rim if distance > outer - 3 else face, alpha)
+    return canvas
 
 
 def calendar_icon():

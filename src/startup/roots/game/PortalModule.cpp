@@ -13,10 +13,13 @@
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsService.h"
-#include "meta/minigames/VudovoravService.h"
+#include "field/view/PlatformSpawner.h"
 #include "meta/rateus/RateUsService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/RateUsModule.h"
 #include "startup/roots/project/ContentModule.h"
@@ -39,6 +42,10 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
+#include "userdata/IAbTestsDataProvider.h"
+#include "vudovorav/IVudovoravLevel.h"
+#include "vudovorav/VudovoravService.h"
+#include "vudovorav/view/VudovoravScreens.h"
 
 #include <functional>
 #include <memory>
@@ -56,9 +63,25 @@ ads::NotificationPermissionManager& PortalModule::NotificationManager() const {
     return ctx_.Notifications().NotificationPermissionManager();
 }
 
+void PortalModule::BindVudovorav() {
+    vudovoravScreens_ = std::make_unique<vudovorav::view::VudovoravScreens>(ctx_.Windows().WindowController(),
+                                                                            ctx_.Popups().PopupController());
+    vudovoravService_ = std::make_unique<vudovorav::VudovoravService>(vudovorav::VudovoravService::Services{
+        [this]() -> const config::VudovoravConfig& {
+            return ctx_.Parent().Records().GlobalConfigContainer().VudovoravConfig();
+        },
+        ctx_.Parent().Records().IAbTestsDataProvider().AbTestData(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(),
+        ctx_.Owner().GetScene().Manager(),
+        *vudovoravScreens_,
+        [this] { ctx_.EntityViews().PlatformSpawner().DestroyPlatform(); },
+        // The drive's level is not built yet: until it is, the game is not offered.
+        {}});
+}
+
 void PortalModule::BindTapsPortalAndSound() {
     rateUsService_ = RateUsModule::Build(ctx_);
-    vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
+    BindVudovorav();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(
         ctx_.Camera().InputEventsService().EntityEvents(), ctx_.Camera().InputEntityProvider());
 
