@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "DriveTestSupport.h"
+#include "config/VudovoravObjectConfig.h"
+#include "platform/physics/VehicleController.h"
+#include "vudovorav/UpgradeCollisionsListener.h"
+#include "vudovorav/VaultEffect.h"
+#include "vudovorav/VudovoravAudioSwitcher.h"
+#include "vudovorav/VudovoravCollectorFragment.h"
+#include "vudovorav/VudovoravCollisionsListener.h"
+#include "vudovorav/VudovoravEffects.h"
+#include "vudovorav/VudovoravHeapFragment.h"
+#include "vudovorav/VudovoravHitTrigger.h"
+#include "vudovorav/VudovoravLevel.h"
+#include "vudovorav/VudovoravLevelBuilder.h"
+#include "vudovorav/VudovoravMagnetBoost.h"
+#include "vudovorav/VudovoravMainFragment.h"
+#include "vudovorav/VudovoravResourceCollider.h"
+#include "vudovorav/VudovoravResourcesSpawner.h"
+#include "vudovorav/VudovoravSpeedBoost.h"
+#include "vudovorav/VudovoravTrack.h"
+#include "vudovorav/VudovoravUpgradeFragment.h"
+#include "vudovorav/VudovoravVaultFragment.h"
+#include "vudovorav/VudovoravViewSwitcher.h"
+
+namespace tobrins::vudovorav {
+namespace {
+
+using config::VudovoravCollectorResourceType;
+using config::VudovoravObjectConfig;
+using platform::engine::GameObject;
+using platform::engine::Vector3;
+using platform::physics::Body;
+using platform::physics::BodyType;
+using platform::physics::ShapeOptions;
+
+ShapeOptions Sensor() {
+    ShapeOptions options;
+    options.sensor = true;
+    return options;
+}
+
+// The drive's scene with fragment templates made in code, as the authored scene
+// holds them.
+class VudovoravLevelTest : public testing::DriveTest {
+protected:
+    VudovoravLevelTest() {
+        GameObject& builderObject = Scene().CreateGameObject("LevelBuilder");
+        builder = &builderObject.AddComponent<VudovoravLevelBuilder>();
+        builder->LevelStart = &Decoration("LevelStart");
+        builder->EmptySpace = &Decoration("EmptySpace");
+        builder->LevelFinish = &Decoration("LevelFinish");
+        builder->Vudovorav = &VudovoravTemplate();
+        builder->Heap = &HeapTemplate();
+        builder->Collector = &CollectorTemplate();
+        builder->Vault = &VaultTemplate();
+        builder->Upgrade = &UpgradeTemplate();
+    }
+
+    GameObject& Decoration(const char* name) {
+        GameObject& object = Template(name);
+        object.AddComponent<VudovoravLevelFragment>();
+        return object;
+    }
+
+    GameObject& VudovoravTemplate() {
+        GameObject& root = Template("Vudovorav");
+        auto& fragment = root.AddComponent<VudovoravMainFragment>();
+        GameObject& models = root.CreateChild("Models");
+        auto& body = models.AddComponent<Body>(BodyType::Dynamic);
+        body.AddBox({0.3f, 0.4f, 0.0f});
+        const int reach = body.AddCircle(1.5f, Sensor());
+        auto& vehicle = models.AddComponent<platform::physics::VehicleController>();
+        models.AddComponent<VudovoravCollisionsListener>();
+        auto& effects = models.AddComponent<VudovoravEffects>();
+        auto& speed = models.AddComponent<VudovoravSpeedBoost>();
+        speed.SetParts(&vehicle, &effects);
+        auto& magnet = models.AddComponent<VudovoravMagnetBoost>();
+        magnet.SetReach(body, reach, 1.5f);
+        auto& views = models.AddComponent<VudovoravViewSwitcher>();
+        views.SetParts(models, nullptr, &vehicle);
+        models.AddComponent<VudovoravAudioSwitcher>().SetParts(vehicle, views);
+        fragment.SetParts({&views, &vehicle, &speed, &magnet, &effects});
+        return root;
+    }
+
+    GameObject& HeapTemplate() {
+        GameObject& root = Template("Heap");
+        auto& spawner = root.CreateChild("Spawner").AddComponent<VudovoravResourcesSpawner>();
+        spawner.SetTemplates(templates);
+        spawner.SetSpawnArea(Vector3::Zero(), {1.0f, 1.0f, 0.0f});
+        root.AddComponent<VudovoravHeapFragment>().SetSpawner(spawner);
+        return root;
+    }
+
+    GameObject& CollectorTemplate() {
+        GameObject& root = Template("Collector");
+        GameObject& mouth = root.CreateChild("Mouth");
+        mouth.GetTransform().localPosition = {-2.0f, 0.0f, 0.0f};
+        mouth.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
+        auto& collider = mouth.AddComponent<VudovoravResourceCollider>();
+        root.AddComponent<VudovoravCollectorFragment>().SetParts(collider, nullptr);
+        return root;
+    }
+
+    GameObject& VaultTemplate() {
+        GameObject& root = Template("Vault");
+        std::vector<VudovoravResourcesSpawner*> containers;
+        for (int size = 1; size <= 3; ++size) {
+            GameObject& container = root.CreateChild("Container " + std::to_string(size));
+            auto& spawner = container.AddComponent<VudovoravResourcesSpawner>();
+            spawner.SetTemplates(templates);
+            spawner.SetSpawnArea(Vector3::Zero(), {0.5f * static_cast<float>(size), 1.0f, 0.0f});
+            containers.push_back(&spawner);
+        }
+        GameObject& trigger = root.CreateChild("Trigger");
+        trigger.GetTransform().localPosition = {0.0f, -1.0f, 0.0f};
+        trigger.AddComponent<Body>(BodyType::Static).AddBox({1.0f, 0.2f, 0.0f}, Sensor());
+        auto& hit = trigger.AddComponent<VudovoravHitTrigger>();
+        auto& effect = root.AddComponent<VaultEffect>();
+        root.AddComponent<VudovoravVaultFragment>().SetParts(containers, &hit, &effect);
+        return root;
+    }
+
+    GameObject& UpgradeTemplate() {
+        GameObject& root = Template("Upgrade");
+        GameObject& mouth = root.CreateChild("Mouth");
+        mouth.GetTransform().localPosition = {2.0f, 0.0f, 0.0f};
+        mouth.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
+        auto& collider = mouth.AddComponent<VudovoravResourceCollider>();
+        GameObject& listenerObject = root.CreateChild("Listener");
+        listenerObject.GetTransform().localPosition = {2.0f, 0.0f, 0.0f};
+        listenerObject.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
+        auto& listener = listenerObject.AddComponent<UpgradeCollisionsListener>();
+        listener.SetMiddlePosition(-0.5f);
+        root.AddComponent<VudovoravUpgradeFragment>().SetParts(collider, nullptr, &listener);
+        return root;
+    }
+
+    // The vudovorav, a heap of 20 coins and a speed booster, a collector of 3, a vault of size 2
+    // (its length and its container) with 6 rubies, and the upgrade station: sizes 1, 2, 1, 2, 1.
+    static std::vector<VudovoravObjectConfig> Level() {
+        std::vector<VudovoravObjectConfig> level(5);
+        level[0].Empty.emplace().Size = 1;
+        auto& heap = level[1].Heap.emplace();
+        heap.Size = 2;
+        heap.Resources[VudovoravCollectorResourceType::Coins] = 20;
+        heap.Resources[VudovoravCollectorResourceType::SpeedBoost] = 1;
+        level[2].Collector.emplace().Coins = 3;
+        auto& vault = level[3].Vault.emplace();
+        vault.Size = 2;
+        vault.Resources[VudovoravCollectorResourceType::Rubies] = 6;
+        level[4].Upgrade.emplace().UpgradeCoins = {5, 10};
+        return level;
+    }
+
+    std::unique_ptr<VudovoravLevel::Objects> Build(const std::vector<VudovoravObjectConfig>& level) {
+        return VudovoravLevel(*scenes).CreateLevelObjects(config::VudovoravObjectSequence(level), global);
+    }
+
+    VudovoravLevelBuilder* builder = nullptr;
+    config::VudovoravGlobalConfig global;
+};
+
+TEST_F(VudovoravLevelTest, ALevelIsBuiltAlongTheTrackWithItsPartsWiredAndTheNearHeapSettled) {
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const std::int64_t stepsBefore = world->StepCount();
+    const auto objects = Build(level);
+
+    ASSERT_EQ(objects->Decorations.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(objects->Decorations[i]->GetTransform().Position(), FragmentPosition(static_cast<int>(i)))
+            << i;
+        EXPECT_EQ(objects->Decorations[i]->ActiveSelf(), i <= 2) << i;
+    }
+    ASSERT_NE(objects->VudovoravView, nullptr);
+    EXPECT_EQ(objects->VudovoravView->GetTransform().Position(), FragmentPosition(0));
+    ASSERT_EQ(objects->Collectors.size(), 1u);
+    EXPECT_EQ(objects->Collectors[0]->Index(), 1);
+    EXPECT_EQ(objects->Collectors[0]->GetTransform().Position(), FragmentPosition(3));
+    ASSERT_EQ(objects->Vaults.size(), 1u);
+    EXPECT_EQ(objects->Vaults[0]->GetTransform().Position(), FragmentPosition(4));
+    ASSERT_NE(objects->VudovoravUpgrade, nullptr);
+    EXPECT_EQ(objects->VudovoravUpgrade->GetTransform().Position(), FragmentPosition(6));
+
+    // The heap at fragment 1 spawned and settled while the level was built; the
+    // vault at 4 waits.
+    ASSERT_EQ(objects->Spawners.size(), 2u);
+    EXPECT_TRUE(objects->Spawners[0]->HasStarted());
+    EXPECT_EQ(objects->Spawners[0]->Resources().size(), 21u);
+    EXPECT_FALSE(objects->Spawners[1]->HasStarted());
+    EXPECT_EQ(&objects->Vaults[0]->Spawner(), objects->Spawners[1]);
+    EXPECT_GE(world->StepCount() - stepsBefore, VudovoravLevel::SettleSteps);
+    EXPECT_TRUE(world->AutoSimulation());
+    // The station takes coins once the level stands.
+    EXPECT_FALSE(objects->VudovoravUpgrade->Owner().FindChild("Listener")->ActiveSelf());
+    EXPECT_TRUE(objects->VudovoravUpgrade->Owner().FindChild("Mouth")->ActiveSelf());
+
+    // Only the vault's second container is there.
+    GameObject& vault = objects->Vaults[0]->Owner();
+    EXPECT_FALSE(vault.FindChild("Container 1")->ActiveSelf());
+    EXPECT_TRUE(vault.FindChild("Container 2")->ActiveSelf());
+    EXPECT_FALSE(vault.FindChild("Container 3")->ActiveSelf());
+}
+
+TEST_F(VudovoravLevelTest, DrivingOnWakesTheVaultAndMovesTheShownDecorations) {
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const auto objects = Build(level);
+    std::vector<std::int32_t> changes;
+    objects->VudovoravView->VudovoravFragmentChanged().Subscribe(
+        [&](std::int32_t f) { changes.push_back(f); });
+    RunFrames(2);
+    EXPECT_EQ(objects->VudovoravView->FragmentIndex(), 0);
+    // The first look shows as the drive starts.
+    EXPECT_EQ(objects->VudovoravView->Views()->Index(), 1);
+
+    Body& body = *objects->VudovoravView->Views()->ModelsRoot()->GetComponent<Body>();
+    body.Teleport(FragmentPosition(2) + Vector3{-1.5f, 0.0f, 0.0f});
+    RunFrames(2);
+
+    // The first frame reports where the vudovorav starts.
+    EXPECT_EQ(changes, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_TRUE(objects->Spawners[1]->HasStarted());
+    for (std::size_t i = 0; i < objects->Decorations.size(); ++i) {
+        EXPECT_EQ(objects->Decorations[i]->ActiveSelf(), i <= 4) << i;
+    }
+}
+
+TEST_F(VudovoravLevelTest, BoostersArePickedUpByTouchAndCoinsArePushed) {
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const auto objects = Build(level);
+    std::vector<VudovoravCollectorResourceType> collected;
+    objects->ResourceCollected().Subscribe(
+        [&](VudovoravCollectorResourceType kind) { collected.push_back(kind); });
+    RunFrames(1);
+    const Vector3 at = objects->VudovoravView->Views()->ModelsRoot()->GetTransform().Position();
+
+    VudovoravResourceItem& booster =
+        Item(VudovoravCollectorResourceType::TimeBoost, at + Vector3{0.0f, 1.0f, 0.0f});
+    VudovoravResourceItem& coin =
+        Item(VudovoravCollectorResourceType::Coins, at + Vector3{0.0f, -1.0f, 0.0f});
+    const ResourceItemRef boosterRef(booster);
+    const ResourceItemRef coinRef(coin);
+    booster.RigidBody()->SetVelocity({0.0f, -3.0f, 0.0f});
+    coin.RigidBody()->SetVelocity({0.0f, 3.0f, 0.0f});
+    RunFrames(40);
+
+    EXPECT_EQ(collected,
+              std::vector<VudovoravCollectorResourceType>{VudovoravCollectorResourceType::TimeBoost});
+    EXPECT_EQ(boosterRef.Get(), nullptr);
+    ASSERT_NE(coinRef.Get(), nullptr);
+    EXPECT_TRUE(coinRef.Get()->IsValid());
+}
+
+TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollow) {
+    global.MegaCoinValue = 20;
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const auto objects = Build(level);
+    RunFrames(2);
+    VudovoravViewSwitcher& views = *objects->VudovoravView->Views();
+    ASSERT_EQ(views.Index(), 1);
+
+    GameObject& mouth = *objects->VudovoravUpgrade->Owner().FindChild("Mouth");
+    Item(VudovoravCollectorResourceType::MegaCoins, mouth.GetTransform().Position());
+    RunFrames(3);
+
+    EXPECT_EQ(views.Index(), 3);
+    EXPECT_EQ(objects->VudovoravView->Vehicle()->PresetIndex(), 3);
+    EXPECT_TRUE(objects->VudovoravUpgrade->Progress().IsDone());
+    EXPECT_FALSE(mouth.ActiveSelf());
+    EXPECT_EQ(audio.Count(common::SoundType::VudovoravUpgrade), 3u);
+}
+
+TEST_F(VudovoravLevelTest, ALevelThatCannotBeBuiltFailsWithItsReason) {
+    struct Case {
+        const char* name;
+        void (*breakIt)(std::vector<VudovoravObjectConfig>&);
+    };
+    const Case cases[] = {
+        {"a vault larger than its containers", [](auto& level) { level[3].Vault->Size = 4; }},
+        {"no upgrade station", [](auto& level) { level.pop_back(); }},
+        {"an upgrade station without costs", [](auto& level) { level[4].Upgrade->UpgradeCoins.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<VudovoravObjectConfig> level = Level();
+        c.breakIt(level);
+        EXPECT_THROW(Build(level), std::invalid_argument);
+    }
+    platform::engine::Destroy(builder->Owner());
+    RunFrames(1);
+    const std::vector<VudovoravObjectConfig> level = Level();
+    EXPECT_THROW(Build(level), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tobrins::vudovorav
