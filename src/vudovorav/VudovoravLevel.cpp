@@ -13,6 +13,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/world/Camera.h"
+#include "platform/world/FollowCamera.h"
 #include "vudovorav/VudovoravCollectorFragment.h"
 #include "vudovorav/VudovoravCollisionsListener.h"
 #include "vudovorav/VudovoravHeapFragment.h"
@@ -35,10 +37,11 @@ using platform::engine::GameObject;
 
 namespace {
 
-const VudovoravLevelBuilder* FindBuilder(const platform::engine::Scene& scene) {
+template <typename T>
+T* FindInScene(const platform::engine::Scene& scene) {
     for (GameObject* root : scene.RootObjects()) {
-        if (auto* builder = root->GetComponentInChildren<VudovoravLevelBuilder>(true)) {
-            return builder;
+        if (auto* found = root->GetComponentInChildren<T>(true)) {
+            return found;
         }
     }
     return nullptr;
@@ -119,7 +122,8 @@ void VudovoravLevel::Objects::OnVudovoravUpgrade() {
 std::unique_ptr<VudovoravLevel::Objects> VudovoravLevel::CreateLevelObjects(
     const config::VudovoravObjectSequence& list, const config::VudovoravGlobalConfig& global) {
     platform::engine::Scene* scene = scenes_.ActiveScene();
-    const VudovoravLevelBuilder* builder = scene != nullptr ? FindBuilder(*scene) : nullptr;
+    const VudovoravLevelBuilder* builder =
+        scene != nullptr ? FindInScene<VudovoravLevelBuilder>(*scene) : nullptr;
     if (builder == nullptr) {
         throw std::runtime_error("The active scene has no vudovorav level builder");
     }
@@ -144,6 +148,9 @@ std::unique_ptr<VudovoravLevel::Objects> VudovoravLevel::CreateLevelObjects(
         VudovoravLog().Error("The vudovorav scene has no physics world; the level does not settle");
     }
     objects->VudovoravUpgrade->SetResourceColliderActive(true);
+    if (objects->VudovoravCameraController != nullptr) {
+        objects->VudovoravCameraController->SetBlackScreen(false);
+    }
     return objects;
 }
 
@@ -243,7 +250,7 @@ void VudovoravLevel::CreateObjects(const VudovoravLevelBuilder& builder,
                     .Subscribe(
                         [target](std::int32_t changed) { target->OnVudovoravFragmentChanged(changed); })
                     .AddTo(disposables);
-                const GameObject* models =
+                GameObject* models =
                     vudovorav.Views() != nullptr ? vudovorav.Views()->ModelsRoot() : &vudovorav.Owner();
                 for (VudovoravCollisionsListener* listener :
                      models->GetComponentsInChildren<VudovoravCollisionsListener>(true)) {
@@ -253,6 +260,14 @@ void VudovoravLevel::CreateObjects(const VudovoravLevelBuilder& builder,
                         .AddTo(disposables);
                 }
                 objects.VudovoravView = &vudovorav;
+                if (auto* camera = FindInScene<platform::world::FollowCamera>(builder.Owner().GetScene())) {
+                    camera->SetTarget(models);
+                    camera->MoveToTarget();
+                    objects.VudovoravCameraController = camera;
+                    objects.VudovoravCamera = camera->Owner().GetComponent<platform::world::Camera>();
+                } else {
+                    VudovoravLog().Error("The vudovorav scene has no follow camera");
+                }
                 break;
             }
         }

@@ -17,6 +17,10 @@ namespace tobrins::platform::engine {
 class GameObject;
 class SceneManager;
 }  // namespace tobrins::platform::engine
+namespace tobrins::platform::world {
+class Camera;
+class FollowCamera;
+}  // namespace tobrins::platform::world
 
 namespace tobrins::vudovorav {
 
@@ -66,6 +70,10 @@ public:
         std::vector<VudovoravCollectorFragment*> Collectors;
         VudovoravMainFragment* VudovoravView = nullptr;
         VudovoravUpgradeFragment* VudovoravUpgrade = nullptr;
+        // The camera that shows the drive (the joystick's screen points become points of the track
+        // through it) and the follow camera on its object; either is nullptr when the scene has none.
+        platform::world::Camera* VudovoravCamera = nullptr;
+        platform::world::FollowCamera* VudovoravCameraController = nullptr;
         // Index = fragment index.
         std::vector<platform::engine::GameObject*> Decorations;
 

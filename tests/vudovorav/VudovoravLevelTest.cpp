@@ -6,6 +6,8 @@
 #include "DriveTestSupport.h"
 #include "config/VudovoravObjectConfig.h"
 #include "platform/physics/VehicleController.h"
+#include "platform/world/Camera.h"
+#include "platform/world/FollowCamera.h"
 #include "vudovorav/UpgradeCollisionsListener.h"
 #include "vudovorav/VaultEffect.h"
 #include "vudovorav/VudovoravAudioSwitcher.h"
@@ -48,6 +50,9 @@ ShapeOptions Sensor() {
 class VudovoravLevelTest : public testing::DriveTest {
 protected:
     VudovoravLevelTest() {
+        GameObject& cameraObject = Scene().CreateGameObject("Camera");
+        cameraObject.AddComponent<platform::world::Camera>();
+        camera = &cameraObject.AddComponent<platform::world::FollowCamera>();
         GameObject& builderObject = Scene().CreateGameObject("LevelBuilder");
         builder = &builderObject.AddComponent<VudovoravLevelBuilder>();
         builder->LevelStart = &Decoration("LevelStart");
@@ -162,6 +167,7 @@ protected:
     }
 
     VudovoravLevelBuilder* builder = nullptr;
+    platform::world::FollowCamera* camera = nullptr;
     config::VudovoravGlobalConfig global;
 };
 
@@ -198,6 +204,12 @@ TEST_F(VudovoravLevelTest, ALevelIsBuiltAlongTheTrackWithItsPartsWiredAndTheNear
     // The station takes coins once the level stands.
     EXPECT_FALSE(objects->VudovoravUpgrade->Owner().FindChild("Listener")->ActiveSelf());
     EXPECT_TRUE(objects->VudovoravUpgrade->Owner().FindChild("Mouth")->ActiveSelf());
+
+    // The camera follows the vudovorav and draws again.
+    EXPECT_EQ(objects->VudovoravCameraController, camera);
+    EXPECT_EQ(objects->VudovoravCamera, camera->Owner().GetComponent<platform::world::Camera>());
+    EXPECT_EQ(camera->Target(), objects->VudovoravView->Views()->ModelsRoot());
+    EXPECT_FALSE(camera->BlackScreen());
 
     // Only the vault's second container is there.
     GameObject& vault = objects->Vaults[0]->Owner();
