@@ -267,6 +267,41 @@ TEST_F(VudovoravLevelTest, BoostersArePickedUpByTouchAndCoinsArePushed) {
     EXPECT_TRUE(coinRef.Get()->IsValid());
 }
 
+TEST_F(VudovoravLevelTest, TheVudovoravPushesCoinsIntoACollectorWhichFillsAndOpensTheFirstVault) {
+    // The vudovorav, a collector of 3 two fragments on, a vault of 4 rubies, the station.
+    std::vector<VudovoravObjectConfig> level(4);
+    level[0].Empty.emplace().Size = 2;
+    level[1].Collector.emplace().Coins = 3;
+    auto& vaultConfig = level[2].Vault.emplace();
+    vaultConfig.Size = 1;
+    vaultConfig.Resources[VudovoravCollectorResourceType::Rubies] = 4;
+    level[3].Upgrade.emplace().UpgradeCoins = {50};
+    const auto objects = Build(level);
+    std::vector<VudovoravCollectorResourceType> collected;
+    std::vector<std::int32_t> filled;
+    objects->ResourceCollected().Subscribe(
+        [&](VudovoravCollectorResourceType kind) { collected.push_back(kind); });
+    objects->CollectorFilled().Subscribe([&](std::int32_t index) { filled.push_back(index); });
+    VudovoravVaultFragment* vault = objects->Vaults.front();
+    RunFrames(2);
+
+    // Straight below the collector's mouth, three coins side by side just ahead of the vudovorav.
+    const Vector3 mouth = objects->Collectors[0]->Owner().FindChild("Mouth")->GetTransform().Position();
+    Body& body = *objects->VudovoravView->Views()->ModelsRoot()->GetComponent<Body>();
+    body.Teleport({mouth.x, mouth.y - 3.0f, 0.0f}, 0.0f);
+    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+        Item(VudovoravCollectorResourceType::Coins, {mouth.x + across, mouth.y - 2.45f, 0.0f});
+    }
+    objects->VudovoravView->UpdateControls(0.0f, 1.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return !filled.empty(); }, static_cast<int>(4.0 / FrameSeconds)));
+    EXPECT_EQ(collected,
+              std::vector<VudovoravCollectorResourceType>(3, VudovoravCollectorResourceType::Coins));
+    EXPECT_EQ(filled, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(vault->IsUnlocked());
+    EXPECT_TRUE(objects->Vaults.empty());
+}
+
 TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollow) {
     global.MegaCoinValue = 20;
     const std::vector<VudovoravObjectConfig> level = Level();
