@@ -321,6 +321,58 @@ TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollo
     EXPECT_EQ(audio.Count(common::SoundType::VudovoravUpgrade), 3u);
 }
 
+TEST_F(VudovoravLevelTest, ALockedVaultThudsAndGlowsWhileTheVudovoravPressesOnIt) {
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const auto objects = Build(level);
+    RunFrames(2);
+    GameObject& vault = objects->Vaults.front()->Owner();
+    auto& glow = *vault.GetComponent<VaultEffect>();
+    Body& body = *objects->VudovoravView->Views()->ModelsRoot()->GetComponent<Body>();
+    const Vector3 start = body.Position();
+
+    body.Teleport(vault.FindChild("Trigger")->GetTransform().Position());
+    RunFrames(10);
+    EXPECT_TRUE(glow.IsActive());
+    EXPECT_GT(glow.Strength(), 0.5f);
+    EXPECT_EQ(audio.Count(common::SoundType::VudovoravVaultWallCollision), 1u);
+
+    body.Teleport(start);
+    RunFrames(2);
+    EXPECT_FALSE(glow.IsActive());
+    EXPECT_EQ(audio.Count(common::SoundType::VudovoravVaultWallCollision), 1u);
+}
+
+TEST_F(VudovoravLevelTest, TheEngineSoundLoopsWhileThePlayerDrivesAndRestsWithTheInputs) {
+    const std::vector<VudovoravObjectConfig> level = Level();
+    const auto objects = Build(level);
+    RunFrames(2);
+    objects->VudovoravView->UpdateControls(0.005f, 0.005f);
+    RunFrames(2);
+    EXPECT_TRUE(audio.looped.empty());
+
+    objects->VudovoravView->UpdateControls(0.5f, 0.0f);
+    RunFrames(2);
+    EXPECT_EQ(audio.looped, std::vector<common::SoundType>{common::SoundType::Vudovorav1});
+    objects->VudovoravView->UpdateControls(0.0f, 0.0f);
+    RunFrames(2);
+    EXPECT_EQ(audio.stopped, std::vector<common::SoundType>{common::SoundType::Vudovorav1});
+}
+
+TEST_F(VudovoravLevelTest, WhileTheLevelSettlesTheStationPutsWhatFallsInItOutAcrossItsMiddle) {
+    GameObject& station = *platform::engine::Instantiate(*builder->Upgrade, Scene());
+    station.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    station.SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(station.FindChild("Listener")->ActiveSelf());
+    ASSERT_FALSE(station.FindChild("Mouth")->ActiveSelf());
+
+    // The listener sits at x 12 and its middle at 11.5: an item falling in at 12.1 lands at 10.9.
+    VudovoravResourceItem& item = Item(VudovoravCollectorResourceType::Coins, {12.1f, 0.0f, 0.0f});
+    RunFrames(2);
+    EXPECT_NEAR(item.Position().x, 10.9f, 0.05f);
+    EXPECT_TRUE(item.IsValid());
+}
+
 TEST_F(VudovoravLevelTest, ALevelThatCannotBeBuiltFailsWithItsReason) {
     struct Case {
         const char* name;
