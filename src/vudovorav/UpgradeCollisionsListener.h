@@ -11,9 +11,8 @@ struct ContactEvent;
 
 namespace tobrins::vudovorav {
 
-// While the level settles, the upgrade station's mouth is shut and this sensor
-// in its place moves whatever falls in to the mirror place across the station's
-// middle, so that no item rests inside.
+// While the level settles, the upgrade station's mouth is shut and this sensor in its place moves
+// whatever falls in to the mirror place across the station's middle, so that no item rests inside.
 class UpgradeCollisionsListener : public platform::engine::Behaviour {
 public:
     UpgradeCollisionsListener() = default;

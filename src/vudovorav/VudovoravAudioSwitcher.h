@@ -13,8 +13,7 @@ namespace tobrins::vudovorav {
 
 class VudovoravViewSwitcher;
 
-// The engine sound of the look shown, looping while the player steers or
-// drives.
+// The engine sound of the look shown, looping while the player steers or drives.
 class VudovoravAudioSwitcher : public platform::engine::Behaviour {
 public:
     VudovoravAudioSwitcher() = default;

@@ -17,9 +17,8 @@ namespace tobrins::vudovorav {
 class VudovoravProgressBar;
 class VudovoravResourceCollider;
 
-// A collector: coins pushed into its mouth count toward its target; once it is
-// reached the mouth closes and the collector reports its 1-based place among
-// the level's collectors.
+// A collector: coins pushed into its mouth count toward its target; once it is reached the mouth
+// closes and the collector reports its 1-based place among the level's collectors.
 class VudovoravCollectorFragment : public VudovoravLevelFragment {
 public:
     VudovoravCollectorFragment() = default;

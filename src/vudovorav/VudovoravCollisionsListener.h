@@ -15,8 +15,8 @@ namespace tobrins::vudovorav {
 
 class VudovoravResourceItem;
 
-// On the vudovorav's body: reports every item the vudovorav bumps into, so that
-// boosters are picked up by touch.
+// On the vudovorav's body: reports every item the vudovorav bumps into, so that boosters are picked
+// up by touch.
 class VudovoravCollisionsListener : public platform::engine::Behaviour {
 public:
     VudovoravCollisionsListener() = default;

@@ -14,8 +14,8 @@ struct ContactEvent;
 
 namespace tobrins::vudovorav {
 
-// The sensor before a locked vault's wall: reports the vudovorav driving up to
-// it (with the wall's thud) and away again. Anything else is ignored.
+// The sensor before a locked vault's wall: reports the vudovorav driving up to it (with the wall's
+// thud) and away again. Anything else is ignored.
 class VudovoravHitTrigger : public platform::engine::Behaviour {
 public:
     VudovoravHitTrigger() = default;

@@ -10,8 +10,8 @@ class GameObject;
 
 namespace tobrins::vudovorav {
 
-// The item templates of the drive: switched-off objects with a body and a
-// VudovoravResourceItem, one per kind, and one for every kind without its own.
+// The item templates of the drive: switched-off objects with a body and a VudovoravResourceItem,
+// one per kind, and one for every kind without its own.
 struct VudovoravItemTemplates {
     const platform::engine::GameObject* Default = nullptr;
     std::map<config::VudovoravCollectorResourceType, const platform::engine::GameObject*> ByKind;

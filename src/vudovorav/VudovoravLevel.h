@@ -33,18 +33,18 @@ class VudovoravResourcesSpawner;
 class VudovoravUpgradeFragment;
 class VudovoravVaultFragment;
 
-// Builds a level of the drive in the active scene from its config: the track's
-// decorations, then the vudovorav, heaps, collectors, vaults and the upgrade
-// station, wired to one another; then it lets the heaps near the start settle
-// before the player sees them. Everything it builds goes with the scene.
+// Builds a level of the drive in the active scene from its config: the track's decorations, then
+// the vudovorav, heaps, collectors, vaults and the upgrade station, wired to one another; then it
+// lets the heaps near the start settle before the player sees them. Everything it builds goes with
+// the scene.
 class VudovoravLevel {
 public:
     // The physics steps the level settles in before it is shown.
     static constexpr int SettleSteps = 150;
     static constexpr float SettleStepSeconds = 0.032f;
 
-    // What a level was built of, and how its parts answer one another. It refers
-    // to the scene's objects: drop it before the scene goes.
+    // What a level was built of, and how its parts answer one another. It refers to the scene's
+    // objects: drop it before the scene goes.
     class Objects {
     public:
         Objects() = default;
@@ -77,8 +77,7 @@ public:
         // Index = fragment index.
         std::vector<platform::engine::GameObject*> Decorations;
 
-        // Wakes the spawners within reach and shows the decorations around the
-        // fragment.
+        // Wakes the spawners within reach and shows the decorations around the fragment.
         void SetVudovoravFragmentIndex(std::int32_t index);
 
         void OnResourceCollected(config::VudovoravCollectorResourceType kind);

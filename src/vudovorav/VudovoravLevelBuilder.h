@@ -8,10 +8,9 @@ class GameObject;
 
 namespace tobrins::vudovorav {
 
-// The fragment templates of the drive's scene: switched-off objects the level
-// is copied from. The decorations (start, empty stretch, finish) only draw the
-// track; the object fragments carry the game and hold a fragment behaviour of
-// their kind at their root.
+// The fragment templates of the drive's scene: switched-off objects the level is copied from. The
+// decorations (start, empty stretch, finish) only draw the track; the object fragments carry the
+// game and hold a fragment behaviour of their kind at their root.
 class VudovoravLevelBuilder : public platform::engine::Behaviour {
 public:
     const platform::engine::GameObject* LevelStart = nullptr;

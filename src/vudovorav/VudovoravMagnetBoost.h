@@ -16,11 +16,10 @@ struct ContactEvent;
 
 namespace tobrins::vudovorav {
 
-// The magnet booster's effect: while its time lasts, the free items within its
-// reach are drawn onto a ring around the vudovorav, at most fifty at once. The
-// reach is a sensor shape of the vudovorav's body; what it catches is kept
-// whether the boost runs or not. The time counts down physics step by physics
-// step.
+// The magnet booster's effect: while its time lasts, the free items within its reach are drawn onto
+// a ring around the vudovorav, at most fifty at once. The reach is a sensor shape of the
+// vudovorav's body; what it catches is kept whether the boost runs or not. The time counts down
+// physics step by physics step.
 class VudovoravMagnetBoost : public platform::engine::Behaviour {
 public:
     static constexpr std::size_t Room = 128;
@@ -31,8 +30,8 @@ public:
     }
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    // The vudovorav's body, the index of its reach's circle shape and that
-    // circle's radius in the body's own units; before the object wakes.
+    // The vudovorav's body, the index of its reach's circle shape and that circle's radius in the
+    // body's own units; before the object wakes.
     void SetReach(platform::physics::Body& body, int sensorShape, float radius);
     // The pull's force is at least 1.
     void SetConfig(const config::VudovoravGlobalConfig& global);

@@ -19,9 +19,8 @@ class VudovoravMagnetBoost;
 class VudovoravSpeedBoost;
 class VudovoravViewSwitcher;
 
-// The vudovorav: its looks, its vehicle and boosts, and the fragment of the
-// track it is on, which it reports whenever it changes (the first frame always
-// does).
+// The vudovorav: its looks, its vehicle and boosts, and the fragment of the track it is on, which
+// it reports whenever it changes (the first frame always does).
 class VudovoravMainFragment : public VudovoravLevelFragment {
 public:
     struct Parts {

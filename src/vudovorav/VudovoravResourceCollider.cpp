@@ -26,9 +26,9 @@ void VudovoravResourceCollider::OnDestroy() {
 }
 
 void VudovoravResourceCollider::OnEnter(const platform::physics::ContactEvent& contact) {
-    // Only solid shapes are taken: a magnet's reach passing over the mouth is not
-    // an item.
-    if (contact.other == nullptr || contact.otherIsSensor) {
+    // Only solid shapes are taken: a magnet's reach passing over the mouth is not an item. A mouth
+    // shut earlier in the same step takes nothing more.
+    if (contact.other == nullptr || contact.otherIsSensor || !Owner().ActiveInHierarchy()) {
         return;
     }
     auto* item = contact.other->Owner().GetComponent<VudovoravResourceItem>();

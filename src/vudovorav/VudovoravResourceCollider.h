@@ -15,9 +15,8 @@ struct ContactEvent;
 
 namespace tobrins::vudovorav {
 
-// The mouth of a collector or the upgrade station: a sensor on the object's
-// body that takes every item entering it and reports its kind. Switched off it
-// takes nothing.
+// The mouth of a collector or the upgrade station: a sensor on the object's body that takes every
+// item entering it and reports its kind. Switched off it takes nothing.
 class VudovoravResourceCollider : public platform::engine::Behaviour {
 public:
     VudovoravResourceCollider() = default;

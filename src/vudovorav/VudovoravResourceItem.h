@@ -14,9 +14,8 @@ namespace tobrins::vudovorav {
 
 class AudioPlayerUtil;
 
-// One thing the vudovorav pushes or picks up: a small body of one kind. It is
-// valid from its creation until it is collected or its object goes; a collected
-// item vanishes a second later.
+// One thing the vudovorav pushes or picks up: a small body of one kind. It is valid from its
+// creation until it is collected or its object goes; a collected item vanishes a second later.
 class VudovoravResourceItem : public platform::engine::Behaviour {
 public:
     static constexpr double VanishSeconds = 1.0;
@@ -64,8 +63,7 @@ private:
     double collectedAt_ = 0.0;
 };
 
-// A reference to an item that may be gone: Get answers nullptr once its object
-// is destroyed.
+// A reference to an item that may be gone: Get answers nullptr once its object is destroyed.
 class ResourceItemRef {
 public:
     explicit ResourceItemRef(VudovoravResourceItem& item);

@@ -16,12 +16,10 @@ namespace tobrins::vudovorav {
 
 struct VudovoravItemTemplates;
 
-// Fills a heap or a vault with the items of its config once the vudovorav comes
-// near. A heap is filled in one frame; a vault five items at a time, freezing
-// the items that have settled after each batch and all of them two seconds
-// after the last, so a full vault costs no physics until it opens. Destroying
-// the spawner (its vault opened, the scene unloaded) stops a vault still
-// filling.
+// Fills a heap or a vault with the items of its config once the vudovorav comes near. A heap is
+// filled in one frame; a vault five items at a time, freezing the items that have settled after
+// each batch and all of them two seconds after the last, so a full vault costs no physics until it
+// opens. Destroying the spawner (its vault opened, the scene unloaded) stops a vault still filling.
 class VudovoravResourcesSpawner : public platform::engine::Behaviour {
 public:
     VudovoravResourcesSpawner() = default;

@@ -14,9 +14,8 @@ namespace tobrins::vudovorav {
 
 class VudovoravEffects;
 
-// The speed booster's effect: while its time lasts the vudovorav drives faster,
-// breathes fire and the boost music plays. Boosts add up; the time counts down
-// frame by frame.
+// The speed booster's effect: while its time lasts the vudovorav drives faster, breathes fire and
+// the boost music plays. Boosts add up; the time counts down frame by frame.
 class VudovoravSpeedBoost : public platform::engine::Behaviour {
 public:
     VudovoravSpeedBoost() = default;

@@ -18,9 +18,9 @@ class UpgradeCollisionsListener;
 class VudovoravProgressBar;
 class VudovoravResourceCollider;
 
-// The upgrade station: coins pushed in pay its costs front to back, each paid
-// cost upgrading the vudovorav; once every cost is paid its mouth closes. Its
-// mouth stays shut while the level settles.
+// The upgrade station: coins pushed in pay its costs front to back, each paid cost upgrading the
+// vudovorav; once every cost is paid its mouth closes. Its mouth stays shut while the level
+// settles.
 class VudovoravUpgradeFragment : public VudovoravLevelFragment {
 public:
     VudovoravUpgradeFragment() = default;

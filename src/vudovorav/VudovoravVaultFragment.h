@@ -13,9 +13,9 @@ class VaultEffect;
 class VudovoravHitTrigger;
 class VudovoravResourcesSpawner;
 
-// A locked vault: one container per vault size (the k-th for size k), of which
-// only the chosen one is shown and filled. Opening it removes the walls and the
-// trigger, and its resources fall free and may be pulled by the magnet.
+// A locked vault: one container per vault size (the k-th for size k), of which only the chosen one
+// is shown and filled. Opening it removes the walls and the trigger, and its resources fall free
+// and may be pulled by the magnet.
 class VudovoravVaultFragment : public VudovoravLevelFragment {
 public:
     VudovoravVaultFragment() = default;
@@ -28,8 +28,8 @@ public:
     void SetParts(std::vector<VudovoravResourcesSpawner*> containers, VudovoravHitTrigger* trigger,
                   VaultEffect* effect);
 
-    // Chooses the container of the config's size. A size the vault has no
-    // container for fails (std::invalid_argument) before anything is changed.
+    // Chooses the container of the config's size. A size the vault has no container for fails
+    // (std::invalid_argument) before anything is changed.
     void SetConfig(const config::VudovoravVaultConfig& config, std::int32_t fragmentIndex);
     void Unlock();
 

@@ -18,8 +18,8 @@ class VehicleController;
 
 namespace tobrins::vudovorav {
 
-// The vudovorav's looks: the first shows when the drive starts, and the first
-// two upgrades switch to the next look and the matching handling preset.
+// The vudovorav's looks: the first shows when the drive starts, and the first two upgrades switch
+// to the next look and the matching handling preset.
 class VudovoravViewSwitcher : public platform::engine::Behaviour {
 public:
     VudovoravViewSwitcher();
@@ -29,9 +29,8 @@ public:
     }
     void OnCloned(const platform::engine::CloneMap& map) override;
 
-    // The moving root of the models (which the camera follows), the looks' state
-    // machine (it outlives the switcher) and the vehicle; the last two may be
-    // missing.
+    // The moving root of the models (which the camera follows), the looks' state machine (it
+    // outlives the switcher) and the vehicle; the last two may be missing.
     void SetParts(platform::engine::GameObject& modelsRoot,
                   const platform::engine::animation::AnimatorController* looks,
                   platform::physics::VehicleController* vehicle);
@@ -42,8 +41,7 @@ public:
     std::int32_t Index() const { return index_; }
     platform::engine::GameObject* ModelsRoot() const { return modelsRoot_; }
     platform::physics::VehicleController* Vehicle() const { return vehicle_; }
-    // The looks' animator, made when the switcher wakes; nullptr without a state
-    // machine.
+    // The looks' animator, made when the switcher wakes; nullptr without a state machine.
     platform::engine::animation::Animator* Animator() const { return animator_.get(); }
 
 protected:

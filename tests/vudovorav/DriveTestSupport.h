@@ -67,9 +67,8 @@ private:
     platform::reactive::ReactiveProperty<bool> enabled_{true};
 };
 
-// The drive's scene on the headless engine loop: a physics world (no gravity,
-// stepping by itself) on a root object, item templates, and the recording audio
-// installed.
+// The drive's scene on the headless engine loop: a physics world (no gravity, stepping by itself)
+// on a root object, item templates, and the recording audio installed.
 class DriveTest : public platform::engine::testing::EngineTest {
 protected:
     // Fifty frames a second: one physics step a frame.
@@ -113,8 +112,7 @@ protected:
         return *item;
     }
 
-    // Runs frames until the condition holds; false when it never did within the
-    // frames.
+    // Runs frames until the condition holds; false when it never did within the frames.
     bool RunUntil(const std::function<bool()>& condition, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             if (condition()) {

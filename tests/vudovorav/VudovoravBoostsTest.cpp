@@ -20,8 +20,8 @@ using platform::engine::Vector3;
 using platform::physics::Body;
 using platform::physics::BodyType;
 
-// The vudovorav at the origin: a small body, its vehicle, exhaust, speed boost,
-// and a magnet whose reach is a sensor circle of radius 2.
+// The vudovorav at the origin: a small body, its vehicle, exhaust, speed boost, and a magnet whose
+// reach is a sensor circle of radius 2.
 class VudovoravBoostsTest : public testing::DriveTest {
 protected:
     VudovoravBoostsTest() {

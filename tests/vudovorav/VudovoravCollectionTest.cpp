@@ -28,9 +28,8 @@ platform::physics::ShapeOptions At(const Vector3& offset) {
     return options;
 }
 
-// A collector whose mouth is a sensor box at (0, 5), a vault at (5, 5) whose
-// one container is filled with rubies, and the level's objects wiring the
-// collector to the vault.
+// A collector whose mouth is a sensor box at (0, 5), a vault at (5, 5) whose one container is
+// filled with rubies, and the level's objects wiring the collector to the vault.
 class VudovoravCollectionTest : public testing::DriveTest {
 protected:
     VudovoravCollectionTest() {
@@ -81,8 +80,7 @@ protected:
         RunFrames(1);
     }
 
-    // The spawner goes with its container when the vault opens: read its items
-    // before that.
+    // The spawner goes with its container when the vault opens: read its items before that.
     std::vector<VudovoravResourceItem*> VaultItems() const { return Alive(spawner->Resources()); }
 
     static std::vector<VudovoravResourceItem*> Alive(const std::vector<ResourceItemRef>& refs) {
@@ -108,8 +106,8 @@ protected:
 TEST_F(VudovoravCollectionTest, CoinsPushedIntoACollectorFillItAndOpenTheFirstVault) {
     objects.SetVudovoravFragmentIndex(2);
     ASSERT_TRUE(RunUntil([&] { return VaultItems().size() == 12u; }, 200));
-    // Frozen and out of the magnet's reach until the vault opens.
-    // Settled items freeze batch by batch, and all of them two seconds after the last.
+    // Frozen and out of the magnet's reach until the vault opens. Settled items freeze batch by
+    // batch, and all of them two seconds after the last.
     ASSERT_TRUE(
         RunUntil([&] { return VaultItems().front()->RigidBody()->Type() == BodyType::Kinematic; }, 30));
     EXPECT_EQ(VaultItems().back()->RigidBody()->Type(), BodyType::Dynamic);

@@ -45,8 +45,7 @@ ShapeOptions Sensor() {
     return options;
 }
 
-// The drive's scene with fragment templates made in code, as the authored scene
-// holds them.
+// The drive's scene with fragment templates made in code, as the authored scene holds them.
 class VudovoravLevelTest : public testing::DriveTest {
 protected:
     VudovoravLevelTest() {
@@ -192,8 +191,7 @@ TEST_F(VudovoravLevelTest, ALevelIsBuiltAlongTheTrackWithItsPartsWiredAndTheNear
     ASSERT_NE(objects->VudovoravUpgrade, nullptr);
     EXPECT_EQ(objects->VudovoravUpgrade->GetTransform().Position(), FragmentPosition(6));
 
-    // The heap at fragment 1 spawned and settled while the level was built; the
-    // vault at 4 waits.
+    // The heap at fragment 1 spawned and settled while the level was built; the vault at 4 waits.
     ASSERT_EQ(objects->Spawners.size(), 2u);
     EXPECT_TRUE(objects->Spawners[0]->HasStarted());
     EXPECT_EQ(objects->Spawners[0]->Resources().size(), 21u);
