@@ -197,11 +197,32 @@ TEST_F(VudovoravCollectionTest, AVaultOpenedWhileStillFillingStopsAfterTheBatchA
 }
 
 TEST_F(VudovoravCollectionTest, ASpawnerFarAheadWaitsForTheVudovoravAndSpawnsOnce) {
-    spawner->SetConfig(config::VudovoravVaultConfig{}, 7);
+    config::VudovoravVaultConfig vaultConfig;
+    vaultConfig.Resources[VudovoravCollectorResourceType::Dust] = 3;
+    spawner->SetConfig(vaultConfig, 7);
     objects.SetVudovoravFragmentIndex(3);
     EXPECT_FALSE(spawner->HasStarted());
     objects.SetVudovoravFragmentIndex(4);
     EXPECT_TRUE(spawner->HasStarted());
+    RunFrames(5);
+    ASSERT_EQ(spawner->Resources().size(), 3u);
+
+    objects.SetVudovoravFragmentIndex(5);
+    objects.SetVudovoravFragmentIndex(4);
+    RunFrames(5);
+    EXPECT_EQ(spawner->Resources().size(), 3u);
+}
+
+TEST_F(VudovoravCollectionTest, AnItemRollingIntoAShutCollectorIsNotCollected) {
+    collider->SetEnabled(false);
+    VudovoravResourceItem& coin = Item(VudovoravCollectorResourceType::Coins, {-1.0f, 5.0f, 0.0f});
+    coin.RigidBody()->SetLinearDamping(0.0f);
+    coin.RigidBody()->SetVelocity({4.0f, 0.0f, 0.0f});
+    RunFrames(30);
+
+    EXPECT_TRUE(collected.empty());
+    EXPECT_TRUE(coin.IsValid());
+    EXPECT_GT(coin.Position().x, 1.0f);
 }
 
 }  // namespace
