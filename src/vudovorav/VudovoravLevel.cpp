@@ -1,5 +1,6 @@
 #include "vudovorav/VudovoravLevel.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,8 +16,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/world/Camera.h"
 #include "platform/world/FollowCamera.h"
+#include "platform/world/Plane.h"
 #include "vudovorav/VudovoravCollectorFragment.h"
 #include "vudovorav/VudovoravCollisionsListener.h"
+#include "vudovorav/VudovoravEffects.h"
 #include "vudovorav/VudovoravHeapFragment.h"
 #include "vudovorav/VudovoravLevelBuilder.h"
 #include "vudovorav/VudovoravLevelRules.h"
@@ -34,6 +37,7 @@
 namespace tobrins::vudovorav {
 
 using platform::engine::GameObject;
+using platform::engine::Vector3;
 
 namespace {
 
@@ -75,6 +79,85 @@ Fragment& FragmentOf(GameObject& object, const char* what) {
 }
 
 }  // namespace
+
+VudovoravLevel::~VudovoravLevel() = default;
+
+void VudovoravLevel::Build(const config::VudovoravObjectSequence& list,
+                           const config::VudovoravGlobalConfig& global) {
+    built_.reset();
+    built_ = CreateLevelObjects(list, global);
+}
+
+platform::reactive::Observable<config::VudovoravCollectorResourceType> VudovoravLevel::ResourceCollected()
+    const {
+    return built_ != nullptr ? built_->ResourceCollected()
+                             : platform::reactive::Observable<config::VudovoravCollectorResourceType>{};
+}
+
+platform::reactive::Observable<std::int32_t> VudovoravLevel::CollectorFilled() const {
+    return built_ != nullptr ? built_->CollectorFilled() : platform::reactive::Observable<std::int32_t>{};
+}
+
+platform::reactive::Observable<std::string> VudovoravLevel::Faults() const {
+    return built_ != nullptr ? built_->Faults() : platform::reactive::Observable<std::string>{};
+}
+
+void VudovoravLevel::StartDriving() {
+    if (VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
+        vudovorav != nullptr && vudovorav->Effects() != nullptr) {
+        vudovorav->Effects()->StartEffect(VudovoravEffectsType::Smoke);
+    }
+}
+
+platform::ui::Vector2 VudovoravLevel::ScreenToGround(platform::ui::Vector2 screen) const {
+    const platform::world::Camera* camera = built_ != nullptr ? built_->VudovoravCamera : nullptr;
+    if (camera == nullptr) {
+        return screen;
+    }
+    // The track's plane, z = 0; a screen point the plane is not seen at keeps the camera's point.
+    const platform::world::Plane track({0.0f, 0.0f, 1.0f}, 0.0f);
+    const std::optional<Vector3> ground =
+        camera->ProjectScreenPointOnPlane({screen.x, screen.y, 0.0f}, track);
+    const Vector3 point = ground ? *ground : camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    return {point.x, point.y};
+}
+
+VudovoravLevel::Axes VudovoravLevel::VehicleAxes() const {
+    const VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
+    if (vudovorav == nullptr) {
+        return {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    }
+    const Vector3 forward = vudovorav->Forward();
+    const Vector3 right = vudovorav->Right();
+    return {{forward.x, forward.y}, {right.x, right.y}};
+}
+
+void VudovoravLevel::SetControls(float steering, float motor) {
+    if (built_ != nullptr && built_->VudovoravView != nullptr) {
+        built_->VudovoravView->UpdateControls(steering, motor);
+    }
+}
+
+void VudovoravLevel::AddSpeedBoost(double seconds) {
+    if (VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
+        vudovorav != nullptr && vudovorav->SpeedBoost() != nullptr) {
+        vudovorav->SpeedBoost()->Boost(static_cast<float>(seconds));
+    }
+}
+
+void VudovoravLevel::AddMagnetBoost(double seconds) {
+    if (VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
+        vudovorav != nullptr && vudovorav->MagnetBoost() != nullptr) {
+        vudovorav->MagnetBoost()->Boost(static_cast<float>(seconds));
+    }
+}
+
+void VudovoravLevel::StopSpeedBoost() {
+    if (VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
+        vudovorav != nullptr && vudovorav->SpeedBoost() != nullptr) {
+        vudovorav->SpeedBoost()->Stop();
+    }
+}
 
 VudovoravLevel::Objects::~Objects() {
     disposables_.Dispose();

@@ -12,6 +12,7 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Subject.h"
+#include "platform/ui/Vector2.h"
 
 namespace tobrins::platform::engine {
 class GameObject;
@@ -96,12 +97,41 @@ public:
     };
 
     explicit VudovoravLevel(platform::engine::SceneManager& scenes) : scenes_(scenes) {}
+    VudovoravLevel(const VudovoravLevel&) = delete;
+    VudovoravLevel& operator=(const VudovoravLevel&) = delete;
+    ~VudovoravLevel();
 
     // Fails (std::runtime_error, std::invalid_argument) when the scene has no
     // level builder, a template the list needs is missing, a vault is larger than
     // its containers, or the level has no upgrade station with costs.
     std::unique_ptr<Objects> CreateLevelObjects(const config::VudovoravObjectSequence& list,
                                                 const config::VudovoravGlobalConfig& global);
+
+    // The drive's hold on the level it built last, as the run drives it. Before Build and after
+    // Dispose the streams are silent and the operations do nothing.
+    struct Axes {
+        platform::ui::Vector2 Forward;
+        platform::ui::Vector2 Right;
+    };
+    // Builds the level (CreateLevelObjects) and keeps it; fails as CreateLevelObjects does.
+    void Build(const config::VudovoravObjectSequence& list, const config::VudovoravGlobalConfig& global);
+    Objects* Built() const { return built_.get(); }
+    platform::reactive::Observable<config::VudovoravCollectorResourceType> ResourceCollected() const;
+    platform::reactive::Observable<std::int32_t> CollectorFilled() const;
+    platform::reactive::Observable<std::string> Faults() const;
+    // The countdown is over: the exhaust smokes.
+    void StartDriving();
+    // The point of the track the level's camera shows at a screen point (pixels); the screen point
+    // itself without a camera.
+    platform::ui::Vector2 ScreenToGround(platform::ui::Vector2 screen) const;
+    // The vudovorav's heading and its right-hand side on the track.
+    Axes VehicleAxes() const;
+    void SetControls(float steering, float motor);
+    void AddSpeedBoost(double seconds);
+    void AddMagnetBoost(double seconds);
+    void StopSpeedBoost();
+    // Lets go of the level; its objects go with the scene.
+    void Dispose() { built_.reset(); }
 
 private:
     static void CreateDecorations(const VudovoravLevelBuilder& builder,
@@ -111,6 +141,7 @@ private:
                               const config::VudovoravGlobalConfig& global, Objects& objects);
 
     platform::engine::SceneManager& scenes_;
+    std::unique_ptr<Objects> built_;
 };
 
 }  // namespace tobrins::vudovorav

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "DriveTestSupport.h"
@@ -369,6 +370,63 @@ TEST_F(VudovoravLevelTest, WhileTheLevelSettlesTheStationPutsWhatFallsInItOutAcr
     RunFrames(2);
     EXPECT_NEAR(item.Position().x, 10.9f, 0.05f);
     EXPECT_TRUE(item.IsValid());
+}
+
+TEST_F(VudovoravLevelTest, TheDriveSteersBoostsAndSeesTheLevelItBuiltUntilItLetsGo) {
+    VudovoravLevel level(*scenes);
+    // Nothing is built yet: silent streams, idle operations.
+    level.SetControls(1.0f, 1.0f);
+    level.AddSpeedBoost(5.0);
+    EXPECT_EQ(level.ScreenToGround({3.0f, 4.0f}), (platform::ui::Vector2{3.0f, 4.0f}));
+
+    const std::vector<VudovoravObjectConfig> config = Level();
+    level.Build(config::VudovoravObjectSequence(config), global);
+    ASSERT_NE(level.Built(), nullptr);
+    std::vector<std::string> faults;
+    level.Faults().Subscribe([&](const std::string& fault) { faults.push_back(fault); });
+    VudovoravMainFragment& vudovorav = *level.Built()->VudovoravView;
+    RunFrames(2);
+
+    level.StartDriving();
+    EXPECT_EQ(vudovorav.Effects()->Effect(), VudovoravEffectsType::Smoke);
+    const VudovoravLevel::Axes axes = level.VehicleAxes();
+    EXPECT_NEAR(axes.Forward.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(axes.Right.x, 1.0f, 1e-5f);
+    level.SetControls(0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(vudovorav.Vehicle()->Steering(), 0.25f);
+    EXPECT_FLOAT_EQ(vudovorav.Vehicle()->Motor(), 0.5f);
+    level.AddSpeedBoost(2.0);
+    level.AddMagnetBoost(3.0);
+    RunFrames(1);
+    EXPECT_TRUE(vudovorav.SpeedBoost()->IsActive());
+    EXPECT_GT(vudovorav.MagnetBoost()->Remaining(), 2.5f);
+    level.StopSpeedBoost();
+    EXPECT_FALSE(vudovorav.SpeedBoost()->IsActive());
+
+    // The camera sits over the vudovorav: the middle of the screen is where the vudovorav is.
+    const platform::ui::Rect screen = level.Built()->VudovoravCamera->PixelRect();
+    const platform::ui::Vector2 middle =
+        level.ScreenToGround({screen.x + screen.width / 2.0f, screen.y + screen.height / 2.0f});
+    const Vector3 at = vudovorav.Views()->ModelsRoot()->GetTransform().Position();
+    EXPECT_NEAR(middle.x, at.x, 0.05f);
+    EXPECT_NEAR(middle.y, at.y, 0.05f);
+
+    // A physics handler of the level's world that throws is reported as a fault.
+    GameObject& trap = Scene().CreateGameObject("Trap");
+    trap.GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+    Body& sensor = trap.AddComponent<Body>(BodyType::Static);
+    sensor.AddBox({0.5f, 0.5f, 0.0f}, Sensor());
+    sensor.OnTriggerEnter(
+        [](const platform::physics::ContactEvent&) { throw std::runtime_error("trap sprung"); });
+    Item(VudovoravCollectorResourceType::Coins, {20.0f, 0.0f, 0.0f});
+    RunFrames(2);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults.front().find("trap sprung"), std::string::npos) << faults.front();
+
+    level.Dispose();
+    EXPECT_EQ(level.Built(), nullptr);
+    level.SetControls(1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(vudovorav.Vehicle()->Steering(), 0.25f);
 }
 
 TEST_F(VudovoravLevelTest, ALevelThatCannotBeBuiltFailsWithItsReason) {
