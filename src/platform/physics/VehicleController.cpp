@@ -64,13 +64,25 @@ VehicleController::~VehicleController() {
 }
 
 void VehicleController::Awake() {
-    body_ = Owner().GetComponent<Body>();
-    if (body_ == nullptr || body_->World() == nullptr) {
+    Attach();
+}
+
+void VehicleController::Start() {
+    // A copy's body may have woken after this controller; by now it has joined its world.
+    if (!stepSubscription_ && !Attach()) {
         log::Logger::Error("Physics> the vehicle on {} has no body in a physics world; it will not drive",
                            Owner().Name());
-        return;
     }
+}
+
+bool VehicleController::Attach() {
+    body_ = Owner().GetComponent<Body>();
+    if (body_ == nullptr || body_->World() == nullptr) {
+        return false;
+    }
+    stepSubscription_.Dispose();
     stepSubscription_ = body_->World()->OnBeforeStep([this](float dt) { Drive(dt); });
+    return true;
 }
 
 void VehicleController::OnDestroy() {

@@ -72,9 +72,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // Hooks the driving into the body's world; false while the body has none.
+    bool Attach();
     void Drive(float dt);
 
     std::vector<VehiclePreset> presets_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
@@ -116,6 +117,46 @@ TEST_F(PlaneTest, MovingOrSwitchingOffTheObjectMovesOrRemovesItsBody) {
     Step(60);
     EXPECT_NEAR(held.GetTransform().Position().x, 12.0f, 0.01f);
     EXPECT_NEAR(held.GetTransform().localPosition.x, 2.0f, 0.01f);
+}
+
+TEST_F(PlaneTest, CopiesOfATemplateJoinTheWorldWithTheTemplatesShapesAndSettings) {
+    // An item template kept switched off, as templates are, never takes part itself.
+    engine::GameObject& templateObject = Scene().CreateGameObject("CoinTemplate");
+    templateObject.SetActive(false);
+    Body& original = templateObject.AddComponent<Body>(BodyType::Dynamic);
+    ShapeOptions options;
+    options.tag = "coin";
+    options.density = 2.0f;
+    original.AddCircle(0.5f, options);
+    original.SetLinearDamping(1.5f);
+    EXPECT_EQ(original.World(), nullptr);
+    EXPECT_EQ(world->BodyCount(), 0u);
+
+    engine::GameObject* copy = engine::Instantiate(templateObject);
+    ASSERT_NE(copy, nullptr);
+    copy->GetTransform().localPosition = {2.0f, 3.0f, 0.0f};
+    copy->SetActive(true);
+    Body* body = copy->GetComponent<Body>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->World(), world);
+    EXPECT_TRUE(body->IsSimulated());
+    ASSERT_EQ(body->ShapeCount(), 1u);
+    EXPECT_EQ(body->Options(0).tag, "coin");
+    EXPECT_FLOAT_EQ(body->LinearDamping(), 1.5f);
+    EXPECT_NEAR(body->Mass(), 2.0f * 3.14159265f * 0.25f, 1e-3f);
+    EXPECT_EQ(world->BodyCount(), 1u);
+    Step(1);
+    EXPECT_EQ(world->OverlapPoint({2.0f, 3.0f, 0.0f}), std::vector<Body*>{body})
+        << "placed where its object went";
+
+    // The object's scale scales its shapes.
+    engine::GameObject& big = *engine::Instantiate(templateObject);
+    big.GetTransform().localPosition = {-5.0f, 0.0f, 0.0f};
+    big.GetTransform().localScale = {2.0f, 2.0f, 1.0f};
+    big.SetActive(true);
+    Step(1);
+    EXPECT_EQ(world->OverlapPoint({-5.0f, 0.9f, 0.0f}).size(), 1u);
+    EXPECT_TRUE(world->OverlapPoint({-5.0f, 1.1f, 0.0f}).empty());
 }
 
 TEST_F(PlaneTest, AutomaticSimulationStepsWithTheFrameLoopOnlyWhileOn) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/PhysicsTestSupport.h"
 
@@ -125,6 +126,25 @@ TEST_F(VehicleControllerTest, TheBoostMultipliesTheTopSpeedAndPresetsDiffer) {
     plain.SetPresetIndex(4);
     plain.SetPresetIndex(0);
     EXPECT_EQ(plain.PresetIndex(), 1) << "indexes outside the list are refused";
+}
+
+TEST_F(VehicleControllerTest, ACopiedVehicleDrivesWhateverOrderItsPartsWake) {
+    engine::GameObject& templateObject = Scene().CreateGameObject("VehicleTemplate");
+    templateObject.SetActive(false);
+    // The controller comes before the body it drives.
+    templateObject.AddComponent<VehicleController>().SetPresetIndex(2);
+    templateObject.AddComponent<Body>(BodyType::Dynamic).AddBox({0.3f, 0.5f, 0.0f});
+
+    engine::GameObject* copy = engine::Instantiate(templateObject);
+    ASSERT_NE(copy, nullptr);
+    copy->SetActive(true);
+    RunFrames(1);
+    VehicleController* vehicle = copy->GetComponent<VehicleController>();
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_EQ(vehicle->PresetIndex(), 2);
+    vehicle->SetMotor(1.0f);
+    Step(30);
+    EXPECT_GT(vehicle->ForwardSpeed(), 1.0f);
 }
 
 TEST_F(VehicleControllerTest, TriggersRecogniseTheVehicleByItsController) {
