@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "vudovorav/VudovoravItemTemplates.h"
 
 namespace tobrins::platform::engine {
 class GameObject;
@@ -9,8 +10,8 @@ class GameObject;
 namespace tobrins::vudovorav {
 
 // The fragment templates of the drive's scene: switched-off objects the level is copied from. The
-// decorations (start, empty stretch, finish) only draw the track; the object fragments carry the
-// game and hold a fragment behaviour of their kind at their root.
+// decorations (start, empty stretch, finish) lay the track and its walls; the object fragments
+// carry the game and hold a fragment behaviour of their kind at their root.
 class VudovoravLevelBuilder : public platform::engine::Behaviour {
 public:
     const platform::engine::GameObject* LevelStart = nullptr;
@@ -21,6 +22,8 @@ public:
     const platform::engine::GameObject* Collector = nullptr;
     const platform::engine::GameObject* Vault = nullptr;
     const platform::engine::GameObject* Upgrade = nullptr;
+    // The templates the heaps' and vaults' spawners copy their items from.
+    VudovoravItemTemplates Items;
 };
 
 }  // namespace tobrins::vudovorav

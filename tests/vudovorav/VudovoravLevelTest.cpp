@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DriveTestSupport.h"
+#include "config/VudovoravConfig.h"
 #include "config/VudovoravObjectConfig.h"
+#include "platform/json/Json.h"
+#include "platform/log/ScopedLogCapture.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/world/Camera.h"
 #include "platform/world/FollowCamera.h"
@@ -23,6 +29,7 @@
 #include "vudovorav/VudovoravMainFragment.h"
 #include "vudovorav/VudovoravResourceCollider.h"
 #include "vudovorav/VudovoravResourcesSpawner.h"
+#include "vudovorav/VudovoravSceneTemplates.h"
 #include "vudovorav/VudovoravSpeedBoost.h"
 #include "vudovorav/VudovoravTrack.h"
 #include "vudovorav/VudovoravUpgradeFragment.h"
@@ -46,103 +53,14 @@ ShapeOptions Sensor() {
     return options;
 }
 
-// The drive's scene with fragment templates made in code, as the authored scene holds them.
+// The drive's scene as the game sets it up, with its fragment templates.
 class VudovoravLevelTest : public testing::DriveTest {
 protected:
     VudovoravLevelTest() {
-        GameObject& cameraObject = Scene().CreateGameObject("Camera");
-        cameraObject.AddComponent<platform::world::Camera>();
-        camera = &cameraObject.AddComponent<platform::world::FollowCamera>();
-        GameObject& builderObject = Scene().CreateGameObject("LevelBuilder");
-        builder = &builderObject.AddComponent<VudovoravLevelBuilder>();
-        builder->LevelStart = &Decoration("LevelStart");
-        builder->EmptySpace = &Decoration("EmptySpace");
-        builder->LevelFinish = &Decoration("LevelFinish");
-        builder->Vudovorav = &VudovoravTemplate();
-        builder->Heap = &HeapTemplate();
-        builder->Collector = &CollectorTemplate();
-        builder->Vault = &VaultTemplate();
-        builder->Upgrade = &UpgradeTemplate();
-    }
-
-    GameObject& Decoration(const char* name) {
-        GameObject& object = Template(name);
-        object.AddComponent<VudovoravLevelFragment>();
-        return object;
-    }
-
-    GameObject& VudovoravTemplate() {
-        GameObject& root = Template("Vudovorav");
-        auto& fragment = root.AddComponent<VudovoravMainFragment>();
-        GameObject& models = root.CreateChild("Models");
-        auto& body = models.AddComponent<Body>(BodyType::Dynamic);
-        body.AddBox({0.3f, 0.4f, 0.0f});
-        const int reach = body.AddCircle(1.5f, Sensor());
-        auto& vehicle = models.AddComponent<platform::physics::VehicleController>();
-        models.AddComponent<VudovoravCollisionsListener>();
-        auto& effects = models.AddComponent<VudovoravEffects>();
-        auto& speed = models.AddComponent<VudovoravSpeedBoost>();
-        speed.SetParts(&vehicle, &effects);
-        auto& magnet = models.AddComponent<VudovoravMagnetBoost>();
-        magnet.SetReach(body, reach, 1.5f);
-        auto& views = models.AddComponent<VudovoravViewSwitcher>();
-        views.SetParts(models, nullptr, &vehicle);
-        models.AddComponent<VudovoravAudioSwitcher>().SetParts(vehicle, views);
-        fragment.SetParts({&views, &vehicle, &speed, &magnet, &effects});
-        return root;
-    }
-
-    GameObject& HeapTemplate() {
-        GameObject& root = Template("Heap");
-        auto& spawner = root.CreateChild("Spawner").AddComponent<VudovoravResourcesSpawner>();
-        spawner.SetTemplates(templates);
-        spawner.SetSpawnArea(Vector3::Zero(), {1.0f, 1.0f, 0.0f});
-        root.AddComponent<VudovoravHeapFragment>().SetSpawner(spawner);
-        return root;
-    }
-
-    GameObject& CollectorTemplate() {
-        GameObject& root = Template("Collector");
-        GameObject& mouth = root.CreateChild("Mouth");
-        mouth.GetTransform().localPosition = {-2.0f, 0.0f, 0.0f};
-        mouth.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
-        auto& collider = mouth.AddComponent<VudovoravResourceCollider>();
-        root.AddComponent<VudovoravCollectorFragment>().SetParts(collider, nullptr);
-        return root;
-    }
-
-    GameObject& VaultTemplate() {
-        GameObject& root = Template("Vault");
-        std::vector<VudovoravResourcesSpawner*> containers;
-        for (int size = 1; size <= 3; ++size) {
-            GameObject& container = root.CreateChild("Container " + std::to_string(size));
-            auto& spawner = container.AddComponent<VudovoravResourcesSpawner>();
-            spawner.SetTemplates(templates);
-            spawner.SetSpawnArea(Vector3::Zero(), {0.5f * static_cast<float>(size), 1.0f, 0.0f});
-            containers.push_back(&spawner);
-        }
-        GameObject& trigger = root.CreateChild("Trigger");
-        trigger.GetTransform().localPosition = {0.0f, -1.0f, 0.0f};
-        trigger.AddComponent<Body>(BodyType::Static).AddBox({1.0f, 0.2f, 0.0f}, Sensor());
-        auto& hit = trigger.AddComponent<VudovoravHitTrigger>();
-        auto& effect = root.AddComponent<VaultEffect>();
-        root.AddComponent<VudovoravVaultFragment>().SetParts(containers, &hit, &effect);
-        return root;
-    }
-
-    GameObject& UpgradeTemplate() {
-        GameObject& root = Template("Upgrade");
-        GameObject& mouth = root.CreateChild("Mouth");
-        mouth.GetTransform().localPosition = {2.0f, 0.0f, 0.0f};
-        mouth.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
-        auto& collider = mouth.AddComponent<VudovoravResourceCollider>();
-        GameObject& listenerObject = root.CreateChild("Listener");
-        listenerObject.GetTransform().localPosition = {2.0f, 0.0f, 0.0f};
-        listenerObject.AddComponent<Body>(BodyType::Static).AddBox({0.4f, 0.4f, 0.0f}, Sensor());
-        auto& listener = listenerObject.AddComponent<UpgradeCollisionsListener>();
-        listener.SetMiddlePosition(-0.5f);
-        root.AddComponent<VudovoravUpgradeFragment>().SetParts(collider, nullptr, &listener);
-        return root;
+        const VudovoravScene made = CreateVudovoravScene(Scene());
+        EXPECT_EQ(made.World, world);
+        builder = made.Builder;
+        camera = made.FollowCamera;
     }
 
     // The vudovorav, a heap of 20 coins and a speed booster, a collector of 3, a vault of size 2
@@ -229,7 +147,7 @@ TEST_F(VudovoravLevelTest, DrivingOnWakesTheVaultAndMovesTheShownDecorations) {
     EXPECT_EQ(objects->VudovoravView->Views()->Index(), 1);
 
     Body& body = *objects->VudovoravView->Views()->ModelsRoot()->GetComponent<Body>();
-    body.Teleport(FragmentPosition(2) + Vector3{-1.5f, 0.0f, 0.0f});
+    body.Teleport(FragmentPosition(2));
     RunFrames(2);
 
     // The first frame reports where the vudovorav starts.
@@ -329,7 +247,8 @@ TEST_F(VudovoravLevelTest, ALockedVaultThudsAndGlowsWhileTheVudovoravPressesOnIt
     Body& body = *objects->VudovoravView->Views()->ModelsRoot()->GetComponent<Body>();
     const Vector3 start = body.Position();
 
-    body.Teleport(vault.FindChild("Trigger")->GetTransform().Position());
+    // Up against the wall, over the trigger before it.
+    body.Teleport(vault.FindChild("Trigger")->GetTransform().Position() + Vector3{0.0f, -0.25f, 0.0f});
     RunFrames(10);
     EXPECT_TRUE(glow.IsActive());
     EXPECT_GT(glow.Strength(), 0.5f);
@@ -365,10 +284,11 @@ TEST_F(VudovoravLevelTest, WhileTheLevelSettlesTheStationPutsWhatFallsInItOutAcr
     ASSERT_TRUE(station.FindChild("Listener")->ActiveSelf());
     ASSERT_FALSE(station.FindChild("Mouth")->ActiveSelf());
 
-    // The listener sits at x 12 and its middle at 11.5: an item falling in at 12.1 lands at 10.9.
-    VudovoravResourceItem& item = Item(VudovoravCollectorResourceType::Coins, {12.1f, 0.0f, 0.0f});
+    // The listener sits at x 10.7 and the station's middle at 10: an item falling in at 10.8 lands
+    // at 9.2.
+    VudovoravResourceItem& item = Item(VudovoravCollectorResourceType::Coins, {10.8f, 0.0f, 0.0f});
     RunFrames(2);
-    EXPECT_NEAR(item.Position().x, 10.9f, 0.05f);
+    EXPECT_NEAR(item.Position().x, 9.2f, 0.05f);
     EXPECT_TRUE(item.IsValid());
 }
 
@@ -427,6 +347,41 @@ TEST_F(VudovoravLevelTest, TheDriveSteersBoostsAndSeesTheLevelItBuiltUntilItLets
     EXPECT_EQ(level.Built(), nullptr);
     level.SetControls(1.0f, 1.0f);
     EXPECT_FLOAT_EQ(vudovorav.Vehicle()->Steering(), 0.25f);
+}
+
+TEST_F(VudovoravLevelTest, EveryLevelOfTheDefaultPackIsBuiltAndDrivenWithoutAFault) {
+    const std::string path =
+        std::string(TOBRINS_SOURCE_DIR) + "/content/configs/1.0/global/VudovoravConfig.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::optional<config::VudovoravConfig> pack =
+        platform::json::FromJson<config::VudovoravConfig>(text.str());
+    ASSERT_TRUE(pack.has_value()) << path;
+
+    for (const auto& [number, entries] : pack->Levels) {
+        SCOPED_TRACE(number);
+        // Each run in a fresh scene, as the game loads it for every drive.
+        scenes->LoadScene("2.Vudovorav");
+        RunFrames(1);
+        CreateVudovoravScene(Scene());
+        platform::log::ScopedLogCapture capture;
+        VudovoravLevel level(*scenes);
+        level.Build(config::VudovoravObjectSequence(entries), pack->Global);
+        std::vector<std::string> faults;
+        level.Faults().Subscribe([&](const std::string& fault) { faults.push_back(fault); });
+        level.StartDriving();
+        // Full ahead, weaving a little, for eight seconds.
+        for (int frame = 0; frame < static_cast<int>(8.0 / FrameSeconds); ++frame) {
+            level.SetControls((frame / 50) % 2 == 0 ? 0.3f : -0.3f, 1.0f);
+            RunFrames(1);
+        }
+        EXPECT_GT(level.Built()->VudovoravView->FragmentIndex(), 0);
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        EXPECT_EQ(capture.Count(platform::log::LogLevel::Error), 0u);
+        EXPECT_EQ(capture.Count(platform::log::LogLevel::Exception), 0u);
+        level.Dispose();
+    }
 }
 
 TEST_F(VudovoravLevelTest, ALevelThatCannotBeBuiltFailsWithItsReason) {
