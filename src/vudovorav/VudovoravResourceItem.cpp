@@ -16,6 +16,11 @@ void VudovoravResourceItem::SetKinematic(bool kinematic) {
     if (valid_ && body_ != nullptr) {
         body_->SetType(kinematic ? platform::physics::BodyType::Kinematic
                                  : platform::physics::BodyType::Dynamic);
+        if (kinematic) {
+            // A kinematic body goes on at its velocity: a frozen item must stand still.
+            body_->SetVelocity(platform::engine::Vector3::Zero());
+            body_->SetAngularVelocity(0.0f);
+        }
     }
 }
 

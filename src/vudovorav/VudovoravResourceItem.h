@@ -32,7 +32,7 @@ public:
     bool IsMagnetic() const { return magnetic_; }
     void SetMagnetic(bool magnetic) { magnetic_ = magnetic; }
 
-    // Switches the body between simulated and kinematic; only while valid.
+    // Switches the body between simulated and kinematic (standing still); only while valid.
     void SetKinematic(bool kinematic);
     // Only while valid.
     void Sleep();

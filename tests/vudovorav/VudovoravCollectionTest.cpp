@@ -225,5 +225,20 @@ TEST_F(VudovoravCollectionTest, AnItemRollingIntoAShutCollectorIsNotCollected) {
     EXPECT_GT(coin.Position().x, 1.0f);
 }
 
+TEST_F(VudovoravCollectionTest, AnItemFrozenWhileItStillMovesStaysWhereItWasFrozen) {
+    VudovoravResourceItem& ruby = Item(VudovoravCollectorResourceType::Rubies, {-5.0f, 0.0f, 0.0f});
+    ruby.RigidBody()->SetVelocity({1.0f, 0.5f, 0.0f});
+    ruby.RigidBody()->SetAngularVelocity(90.0f);
+    RunFrames(3);
+    ruby.SetKinematic(true);
+    RunFrames(1);
+    const Vector3 frozen = ruby.Position();
+    RunFrames(50);
+
+    EXPECT_NEAR(ruby.Position().x, frozen.x, 1e-4f);
+    EXPECT_NEAR(ruby.Position().y, frozen.y, 1e-4f);
+    EXPECT_EQ(ruby.Velocity(), Vector3::Zero());
+}
+
 }  // namespace
 }  // namespace tobrins::vudovorav
