@@ -1,5 +1,6 @@
 #include "vudovorav/VudovoravLevel.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -191,6 +192,8 @@ void VudovoravLevel::Objects::OnVudovoravResourceHit(VudovoravResourceItem* item
 
 void VudovoravLevel::Objects::OnCollectorFilled(std::int32_t index) {
     if (VudovoravVaultFragment* vault = TakeNextVault(Vaults, index)) {
+        // Its spawner goes with the vault's containers.
+        std::erase(Spawners, &vault->Spawner());
         vault->Unlock();
     }
     collectorFilled_.OnNext(index);

@@ -217,6 +217,12 @@ TEST_F(VudovoravLevelTest, TheVudovoravPushesCoinsIntoACollectorWhichFillsAndOpe
     EXPECT_EQ(filled, std::vector<std::int32_t>{1});
     EXPECT_TRUE(vault->IsUnlocked());
     EXPECT_TRUE(objects->Vaults.empty());
+
+    // The opened vault's spawner is gone with its containers; driving on asks only the others.
+    RunFrames(2);
+    EXPECT_TRUE(objects->Spawners.empty());
+    objects->SetVudovoravFragmentIndex(3);
+    RunFrames(2);
 }
 
 TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollow) {
