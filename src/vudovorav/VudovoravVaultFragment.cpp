@@ -72,6 +72,9 @@ void VudovoravVaultFragment::Unlock() {
         chosen_->SetPhysicsSleeping(false);
         chosen_->SetMagnetic(true);
     }
+    // The containers go at the end of the frame; nothing may reach them afterwards.
+    containers_.clear();
+    chosen_ = nullptr;
     if (trigger_ != nullptr) {
         platform::engine::Destroy(trigger_->Owner());
         trigger_ = nullptr;

@@ -33,7 +33,7 @@ public:
     void SetConfig(const config::VudovoravVaultConfig& config, std::int32_t fragmentIndex);
     void Unlock();
 
-    // Fails (std::invalid_argument) before a container was chosen.
+    // Fails (std::invalid_argument) before a container was chosen and once the vault is open.
     VudovoravResourcesSpawner& Spawner() const;
     bool IsUnlocked() const { return unlocked_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "DriveTestSupport.h"
@@ -151,6 +152,8 @@ TEST_F(VudovoravCollectionTest, CoinsPushedIntoACollectorFillItAndOpenTheFirstVa
 
     EXPECT_TRUE(vault->IsUnlocked());
     EXPECT_TRUE(objects.Vaults.empty());
+    // Its containers are gone with the spawner in them.
+    EXPECT_THROW(vault->Spawner(), std::invalid_argument);
     RunFrames(1);
     const std::vector<VudovoravResourceItem*> freed = Alive(vaultItems);
     ASSERT_EQ(freed.size(), 12u);
