@@ -105,9 +105,6 @@ void RegisterScenes(engine::SceneManager& scenes, const AppOptions& options, boo
             scene.CreateGameObject("GameContext")
                 .AddComponent<startup::GameContext>(startup::GameContext::Settings{exitCodeOnFailure, input});
         });
-    // The vudovorav drive's scene, loaded over the game scene: it starts empty, and the drive's level
-    // builds itself in it.
-    scenes.RegisterScene(std::string(common::Constants::SceneId::VudovoravName), [](engine::Scene&) {});
 }
 
 // What the game changed and has not written yet goes out now, unless saving is locked (after a

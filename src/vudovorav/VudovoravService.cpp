@@ -36,7 +36,7 @@ namespace {
 using platform::task::Task;
 using Kind = config::VudovoravCollectorResourceType;
 
-const platform::log::FeatureLog& VudovoravLog() {
+const platform::log::FeatureLog& ServiceLog() {
     static const platform::log::FeatureLog log("Vudovorav");
     return log;
 }
@@ -133,7 +133,7 @@ Task<> VudovoravService::StartGame(std::int32_t level, std::function<void()> min
     services_.Screens.ShowAllWindows();
     running_ = false;
     if (failure) {
-        VudovoravLog().Error("The game stopped: {}", Describe(failure));
+        ServiceLog().Error("The game stopped: {}", Describe(failure));
         std::rethrow_exception(failure);
     }
 }
@@ -187,7 +187,7 @@ Task<> VudovoravService::StartGameInternal(std::int32_t level,
     }
     disposable_.Clear();
     if (fault_) {
-        VudovoravLog().Error("The game ended early: {}", *fault_);
+        ServiceLog().Error("The game ended early: {}", *fault_);
         co_return;
     }
     std::exception_ptr endFailure;
@@ -199,7 +199,7 @@ Task<> VudovoravService::StartGameInternal(std::int32_t level,
     }
     if (endFailure) {
         // The drive is over: the game goes back to the mine without the end popup.
-        VudovoravLog().Error("The end popup failed: {}", Describe(endFailure));
+        ServiceLog().Error("The end popup failed: {}", Describe(endFailure));
     }
 }
 
@@ -319,7 +319,7 @@ void VudovoravService::EndRun() {
             level_->SetControls(0.0f, 0.0f);
             level_->Dispose();
         } catch (const std::exception& error) {
-            VudovoravLog().Exception(error, "The level did not end cleanly");
+            ServiceLog().Exception(error, "The level did not end cleanly");
         }
         level_.reset();
     }
@@ -329,7 +329,7 @@ void VudovoravService::EndRun() {
             services_.Screens.HideJoystick();
             services_.Screens.CloseWindow();
         } catch (const std::exception& error) {
-            VudovoravLog().Exception(error, "The game window did not close cleanly");
+            ServiceLog().Exception(error, "The game window did not close cleanly");
         }
     }
     PlayMusic(common::MusicType::Main);

@@ -10,19 +10,24 @@
 #include <sstream>
 #include <string>
 
+#include "common/Constants.h"
 #include "common/SpriteProviderComposite.h"
 #include "common/UILocale.h"
+#include "config/AbTestGroup.h"
+#include "config/VudovoravConfig.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/backend/OffscreenRenderer.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ViewTemplateFinishing.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "startup/roots/UiDumpChecks.h"
+#include "ui/MemoryRecordProxy.h"
 #include "ui/PopupLayoutSupport.h"
 #include "ui/UiFrameworkFixture.h"
 #include "ui/common/ImageExtensions.h"
@@ -31,6 +36,8 @@
 #include "ui/popup/PopupControllerFactory.h"
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
+#include "vudovorav/ScriptedLevel.h"
+#include "vudovorav/VudovoravService.h"
 #include "vudovorav/view/AnimatedCounter.h"
 #include "vudovorav/view/VudovoravEndPopup.h"
 #include "vudovorav/view/VudovoravTimerPopup.h"
@@ -174,6 +181,71 @@ TEST_F(VudovoravScreensTest, TheWindowAndThePopupsFitAtEverySize) {
         EXPECT_FALSE(popups_.IsPopupOpenedOfType<VudovoravEndPopup>());
     }
     EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0u);
+}
+
+// A whole run on the scene's window and popup managers: the window opens over the hidden windows,
+// the countdown popup stands four seconds, the drive runs out, the window closes and the end popup
+// waits for the player; taking the rewards ends the game with its scene gone. Without the end
+// popup in the tables the run still ends, with a log line.
+TEST_F(VudovoravScreensTest, ARunOnTheGameScreensEndsOnceTheRewardsAreTaken) {
+    scenes_->RegisterScene("1.Game", [](platform::engine::Scene&) {});
+    scenes_->RegisterScene(std::string(tobrins::common::Constants::SceneId::VudovoravName),
+                           [](platform::engine::Scene&) {});
+    scenes_->LoadScene("1.Game");
+    RunFrames(1);
+    config::VudovoravConfig config;
+    config.Global.TimerBaseValue = 1.0f;
+    config.Levels[1] = {};
+    ui::testsupport::MemoryRecordProxy<userdata::PersistentData> persistent;
+    ui::testsupport::MemoryRecordProxy<userdata::AbTestData> abTests;
+    abTests.ReadWrite().Tests["vudovorav"] = config::AbTestGroup::B;
+    testsupport::ScriptedLevel level;
+    VudovoravService service(VudovoravService::Services{
+        [&config]() -> const config::VudovoravConfig& { return config; },
+        abTests,
+        persistent,
+        *scenes_,
+        screens_,
+        {},
+        [&level] { return std::make_unique<testsupport::ForwardingLevel>(level); }});
+    ASSERT_TRUE(service.IsAvailable());
+    const auto vudovoravScene = [this] {
+        return scenes_->GetScene(tobrins::common::Constants::SceneId::VudovoravName) != nullptr;
+    };
+
+    for (const bool endPopupInTables : {true, false}) {
+        SCOPED_TRACE(endPopupInTables ? "with the end popup" : "without the end popup");
+        if (!endPopupInTables) {
+            table_.erase(std::string(VudovoravEndPopup::ViewType));
+        }
+        log_.Clear();
+        Task<> game = service.StartGame(1, {});
+        RunFrames(3);
+        EXPECT_TRUE(vudovoravScene());
+        EXPECT_TRUE(windows_.IsWindowOpenedOfType<VudovoravWindow>());
+        RunFrames(40);
+        EXPECT_TRUE(popups_.IsPopupOpenedOfType<VudovoravTimerPopup>());
+        RunFrames(4 * 60 + 80);
+        EXPECT_FALSE(popups_.IsPopupOpenedOfType<VudovoravTimerPopup>());
+        EXPECT_FALSE(windows_.IsWindowOpenedOfType<VudovoravWindow>());
+        VudovoravEndPopup* popup = nullptr;
+        if (endPopupInTables) {
+            ASSERT_TRUE(popups_.TryGetPopupOfType(popup));
+            EXPECT_FALSE(game.IsCompleted());
+            ASSERT_TRUE(popup->Owner()
+                            .FindChild("Content/TakeRewardsButton")
+                            ->GetComponent<platform::ui::Button>()
+                            ->Press());
+        } else {
+            EXPECT_FALSE(popups_.TryGetPopupOfType(popup));
+        }
+        FinishAnimations();
+        ASSERT_TRUE(game.IsCompleted());
+        EXPECT_NO_THROW(game.GetResult());
+        EXPECT_FALSE(vudovoravScene());
+        EXPECT_FALSE(popups_.IsPopupOpenedOfType<VudovoravEndPopup>());
+        EXPECT_EQ(log_.Contains("The end popup failed", platform::log::LogLevel::Error), !endPopupInTables);
+    }
 }
 
 TEST_F(VudovoravScreensTest, AnEndPopupThatCannotOpenFailsItsShowing) {

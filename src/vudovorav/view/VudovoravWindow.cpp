@@ -10,6 +10,7 @@
 #include "platform/time/FrameClock.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/common/ImageExtensions.h"
@@ -74,12 +75,22 @@ void VudovoravWindow::Build(GameObject& root) {
     number.SetFontSize(260.0f);
     number.SetAlignment(platform::ui::TextAnchor::MiddleCenter);
 
-    GameObject& joystick = widgets::ChildAt(root, "Joystick", {0.5f, 0.0f}, {0.0f, 380.0f}, {380.0f, 380.0f});
-    GameObject& background = joystick.CreateChild("Background");
-    platform::ui::RectTransform::Of(background).StretchToParent();
-    Picture(background, "vudovorav.joystick.base");
-    GameObject& handle = widgets::Child(joystick, "Handle", {0.0f, 0.0f}, {170.0f, 170.0f});
-    Picture(handle, "vudovorav.joystick.knob");
+    // The stick comes to where the lower part of the screen is pressed.
+    GameObject& joystickArea = root.CreateChild("Joystick");
+    platform::ui::RectTransform::Of(joystickArea).SetAnchors({0.0f, 0.0f}, {1.0f, 0.45f});
+    platform::ui::RectTransform::Of(joystickArea).SetSizeDelta({0.0f, 0.0f});
+    platform::ui::Joystick& stick =
+        platform::ui::Joystick::Create(joystickArea, {}, {}, {380.0f, 380.0f}, {170.0f, 170.0f});
+    if (platform::ui::RectTransform* base = stick.Base()) {
+        if (auto* image = base->Owner().GetComponent<platform::ui::Image>()) {
+            ui::common::ImageExtensions::SetSpriteByName(*image, "vudovorav.joystick.base");
+        }
+    }
+    if (platform::ui::RectTransform* handle = stick.Handle()) {
+        if (auto* image = handle->Owner().GetComponent<platform::ui::Image>()) {
+            ui::common::ImageExtensions::SetSpriteByName(*image, "vudovorav.joystick.knob");
+        }
+    }
 
     root.AddComponent<VudovoravWindow>();
 }
@@ -99,7 +110,7 @@ void VudovoravWindow::Awake() {
         countdown_ = countdown->GetComponent<VudovoravWindowCountdown>();
     }
     if (GameObject* joystick = Owner().FindChild("Joystick")) {
-        joystick_ = joystick->Weak();
+        joystick_.Reset(joystick->GetComponent<platform::ui::Joystick>());
     }
     if (timer_ != nullptr) {
         timer_->SetAliquotTime(0, 2);
@@ -153,9 +164,17 @@ void VudovoravWindow::PulsePoints(float frameSeconds) {
     }
 }
 
+VudovoravJoystickReading VudovoravWindow::Joystick() const {
+    const platform::ui::Joystick* joystick = joystick_.Get();
+    if (joystick == nullptr) {
+        return {};
+    }
+    return {joystick->BasePoint(), joystick->TouchPoint(), joystick->IsHeld() ? joystick->Magnitude() : 0.0f};
+}
+
 void VudovoravWindow::HideJoystick() {
-    if (const auto joystick = joystick_.lock(); joystick != nullptr && !joystick->IsDestroyed()) {
-        joystick->SetActive(false);
+    if (platform::ui::Joystick* joystick = joystick_.Get()) {
+        joystick->SetVisible(false);
     }
 }
 

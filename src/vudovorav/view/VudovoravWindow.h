@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/ui/ComponentRef.h"
 #include "ui/window/BaseWindow.h"
 #include "vudovorav/IVudovoravScreens.h"
 #include "vudovorav/VudovoravGameData.h"
 
 namespace tobrins::common {
 class UILocale;
+}
+namespace tobrins::platform::ui {
+class Joystick;
 }
 
 namespace tobrins::vudovorav::view {
@@ -24,8 +27,8 @@ class VudovoravWindowCountdown;
 // countdown in the middle and the joystick at the bottom. It has no background: the drive shows
 // through it.
 //
-// Parts: "TimerPanel/Timer", "PointsPanel/Points", "Countdown/Counter", "Joystick" with
-// "Joystick/Background" and "Joystick/Handle".
+// Parts: "TimerPanel/Timer", "PointsPanel/Points", "Countdown/Counter", and "Joystick", the lower
+// part of the screen that the stick comes to when pressed, with "Joystick/Base/Handle".
 class VudovoravWindow final : public ui::window::BaseWindow {
 public:
     static constexpr std::string_view ViewType = "VudovoravWindow";
@@ -47,13 +50,8 @@ public:
     // the end.
     void SetState(const VudovoravGameData& state);
 
-    // Where the joystick stands; what reads the player's touches feeds it.
-    VudovoravJoystickReading Joystick() const {
-        return joystickSource_ ? joystickSource_() : VudovoravJoystickReading{};
-    }
-    void SetJoystickSource(std::function<VudovoravJoystickReading()> source) {
-        joystickSource_ = std::move(source);
-    }
+    // Where the joystick stands and how far it is pushed (0 while not held).
+    VudovoravJoystickReading Joystick() const;
     void HideJoystick();
 
     const std::string& TimerAnimationState() const { return timerAnimationState_; }
@@ -70,8 +68,7 @@ private:
     AnimatedCounter* points_ = nullptr;
     VudovoravWindowCountdown* countdown_ = nullptr;
     std::weak_ptr<platform::engine::GameObject> pointsTransform_;
-    std::weak_ptr<platform::engine::GameObject> joystick_;
-    std::function<VudovoravJoystickReading()> joystickSource_;
+    platform::ui::ComponentRef<platform::ui::Joystick> joystick_;
     std::string timerAnimationState_;
     std::int32_t lastPoints_ = 0;
     float pointsAnimationTimer_ = 0.0f;

@@ -3,6 +3,7 @@
 #include "ads/NotificationPermissionManager.h"
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "common/ChestSource.h"
+#include "common/Constants.h"
 #include "field/EntityStateChanged.h"
 #include "field/LevelManager.h"
 #include "field/ShaftLevelUpService.h"
@@ -17,6 +18,7 @@
 #include "meta/rateus/RateUsService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/game/EntityViewsModule.h"
@@ -43,7 +45,8 @@
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "userdata/IAbTestsDataProvider.h"
-#include "vudovorav/IVudovoravLevel.h"
+#include "vudovorav/VudovoravRunLevel.h"
+#include "vudovorav/VudovoravSceneTemplates.h"
 #include "vudovorav/VudovoravService.h"
 #include "vudovorav/view/VudovoravScreens.h"
 
@@ -64,6 +67,11 @@ ads::NotificationPermissionManager& PortalModule::NotificationManager() const {
 }
 
 void PortalModule::BindVudovorav() {
+    // The drive's scene, loaded over this one for each run: the physics world, the camera and the
+    // level builder with its templates, which the run's level is built from.
+    ctx_.Owner().GetScene().Manager().RegisterScene(
+        std::string(common::Constants::SceneId::VudovoravName),
+        [](platform::engine::Scene& scene) { vudovorav::CreateVudovoravScene(scene); });
     vudovoravScreens_ = std::make_unique<vudovorav::view::VudovoravScreens>(ctx_.Windows().WindowController(),
                                                                             ctx_.Popups().PopupController());
     vudovoravService_ = std::make_unique<vudovorav::VudovoravService>(vudovorav::VudovoravService::Services{
@@ -71,12 +79,11 @@ void PortalModule::BindVudovorav() {
             return ctx_.Parent().Records().GlobalConfigContainer().VudovoravConfig();
         },
         ctx_.Parent().Records().IAbTestsDataProvider().AbTestData(),
-        ctx_.Parent().Records().UserDataContainer().Persistent(),
-        ctx_.Owner().GetScene().Manager(),
-        *vudovoravScreens_,
-        [this] { ctx_.EntityViews().PlatformSpawner().DestroyPlatform(); },
-        // The drive's level is not built yet: until it is, the game is not offered.
-        {}});
+        ctx_.Parent().Records().UserDataContainer().Persistent(), ctx_.Owner().GetScene().Manager(),
+        *vudovoravScreens_, [this] { ctx_.EntityViews().PlatformSpawner().DestroyPlatform(); },
+        [this]() -> std::unique_ptr<vudovorav::IVudovoravLevel> {
+            return std::make_unique<vudovorav::VudovoravRunLevel>(ctx_.Owner().GetScene().Manager());
+        }});
 }
 
 void PortalModule::BindTapsPortalAndSound() {
