@@ -48,6 +48,7 @@
 #include "vudovorav/VudovoravRunLevel.h"
 #include "vudovorav/VudovoravSceneTemplates.h"
 #include "vudovorav/VudovoravService.h"
+#include "vudovorav/view/VudovoravSceneDressing.h"
 #include "vudovorav/view/VudovoravScreens.h"
 
 #include <functional>
@@ -68,10 +69,11 @@ ads::NotificationPermissionManager& PortalModule::NotificationManager() const {
 
 void PortalModule::BindVudovorav() {
     // The drive's scene, loaded over this one for each run: the physics world, the camera and the
-    // level builder with its templates, which the run's level is built from.
+    // level builder with its templates and their pictures, which the run's level is built from.
     ctx_.Owner().GetScene().Manager().RegisterScene(
-        std::string(common::Constants::SceneId::VudovoravName),
-        [](platform::engine::Scene& scene) { vudovorav::CreateVudovoravScene(scene); });
+        std::string(common::Constants::SceneId::VudovoravName), [](platform::engine::Scene& scene) {
+            vudovorav::view::DressVudovoravScene(vudovorav::CreateVudovoravScene(scene));
+        });
     vudovoravScreens_ = std::make_unique<vudovorav::view::VudovoravScreens>(ctx_.Windows().WindowController(),
                                                                             ctx_.Popups().PopupController());
     vudovoravService_ = std::make_unique<vudovorav::VudovoravService>(vudovorav::VudovoravService::Services{
