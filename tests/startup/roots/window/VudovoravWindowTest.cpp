@@ -67,9 +67,13 @@ TEST_F(VudovoravWindowTest, TheJoystickDrivesTheVudovoravUpTheTrackUntilTheTimeI
         config::AbTestGroup::B;
     vudovorav::VudovoravService& service = game.Portal().VudovoravService();
     ASSERT_TRUE(service.IsAvailable());
+    ui::popup::PopupController& popups = game.Popups().PopupController();
+    // An offer the start opened late stands over the mine: the player closes it before the portal.
+    Frames(30);
+    popups.CloseAllPopups();
+    ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240));
     game.Portal().PortalActivationLogic().OnPortalActivation(std::make_shared<field::Portal>());
 
-    ui::popup::PopupController& popups = game.Popups().PopupController();
     ASSERT_TRUE(
         RunUntil([&] { return popups.IsPopupOpenedOfType<vudovorav::view::VudovoravTimerPopup>(); }, 600))
         << "the drive's countdown opens" << [this] {
