@@ -55,7 +55,7 @@ EDGE_LINE = re.compile(r"^(\S+)\s*->\s*(\S+)\s*(#.*)?$")
 DEBT_MARKER = "# debt"
 
 # From the bottom up. A node includes only nodes of its own layer or of the layers below it.
-FEATURES = ["balance", "field", "field/view", "ui", "meta", "minigames", "events", "promotions", "ads",
+FEATURES = ["balance", "field", "field/view", "ui", "meta", "minigames", "vudovorav", "events", "promotions", "ads",
             "adventure", "tutorial", "shop", "analytics", "server"]
 LAYERS = [
     ("platform", None),  # its modules, in the order of TOBRINS_PLATFORM_MODULES
@@ -71,7 +71,7 @@ LAYERS = [
 SUB_NODES = {"startup": "roots"}
 # Feature directories each of whose folders is a node of its own, down to the deepest (what sits
 # directly in a folder is that folder's node).
-SUBDIVIDED = {"ui", "field", "meta", "analytics"}
+SUBDIVIDED = {"ui", "field", "meta", "analytics", "vudovorav"}
 
 HEADER = """\
 # The include edges between the directories of src/ (scripts/check_includes.py, run by

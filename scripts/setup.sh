@@ -9,7 +9,7 @@ PACKAGES=(
   libfmt-dev nlohmann-json3-dev libcli11-dev libhowardhinnant-date-dev tzdata
   libgmp-dev zlib1g-dev libssl-dev libfribidi-dev libsodium-dev libzip-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
-  libcurl4-openssl-dev libcpp-httplib-dev faketime
+  libcurl4-openssl-dev libcpp-httplib-dev faketime libbox2d-dev
 )
 
 missing=()

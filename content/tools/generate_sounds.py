@@ -36,8 +36,10 @@ SOUND_TYPES = {
     "WorkerSound_4": 34, "WorkerSound_5": 35, "WorkerSound_6": 36, "WorkerSound_7": 37, "WorkerSound_8": 38,
     "RewardWindowTheme": 39, "MagicDustReceived": 40, "ObstacleFilledDesert": 42, "KeysReceived": 45,
     "CrownsReceived": 46, "WorkerSound_9": 48,
+    "Vudovorav1": 60, "Vudovorav2": 61, "Vudovorav3": 62, "VudovoravCoinsEffect": 64, "VudovoravUpgrade": 65,
+    "VudovoravVaultUnlocked": 66, "VudovoravVaultWallCollision": 67, "VudovoravBoostCollect": 68,
 }
-MUSIC_TYPES = {"Main": 1, "Desert": 2}
+MUSIC_TYPES = {"Main": 1, "Desert": 2, "Vudovorav": 20, "VudovoravSpeedBoost": 21}
 LAYERS = {"Sounds": 0, "ShortSounds": 1, "LongSounds": 2, "SoundsWithEffect": 3, "Music": 4}
 
 
@@ -125,6 +127,16 @@ def sounds():
         # Longer than a second: they play in the pool of long sounds.
         "portal_opened.wav": sequence([523, 0, 659, 0, 784, 0, 1047, 1047], 0.18),
         "reward_window_theme.wav": sequence([523, 659, 784, 659] * 3, 0.125, 0.25),
+        # The vudovorav drive: its three bumps against resources, the coins' chime, an upgrade, a
+        # vault that opens, a knock on a vault's wall and a picked-up booster.
+        "vudovorav_hit_1.wav": tone([220, 160], 0.08, 0.4, shape="square"),
+        "vudovorav_hit_2.wav": tone([260, 190], 0.08, 0.4, shape="square"),
+        "vudovorav_hit_3.wav": tone([300, 220], 0.08, 0.4, shape="square"),
+        "vudovorav_coins.wav": sequence([1319, 1760], 0.05, 0.3),
+        "vudovorav_upgrade.wav": sequence([392, 523, 659, 784], 0.08),
+        "vudovorav_vault_unlocked.wav": sequence([523, 784, 1047, 1568], 0.1),
+        "vudovorav_vault_wall.wav": noise(0.15, 0.5, seed=8),
+        "vudovorav_boost.wav": tone([600, 1800], 0.25, 0.4),
     }
     for number in range(1, 10):
         files[f"worker_hit_{number}.wav"] = tone([180 + 40 * number, 120 + 30 * number], 0.08, 0.5, shape="square")
@@ -165,6 +177,14 @@ def sounds():
         "DynamiteExplodeExpected": (["dynamite_expected.wav"], 0.7, 1.0, False),
         "PortalOpenedCutscene": (["portal_opened.wav"], 1.0, 1.0, False),
         "RewardWindowTheme": (["reward_window_theme.wav"], 0.6, 1.0, False),
+        "Vudovorav1": (["vudovorav_hit_1.wav"], 0.6, 1.0, False),
+        "Vudovorav2": (["vudovorav_hit_2.wav"], 0.6, 1.0, False),
+        "Vudovorav3": (["vudovorav_hit_3.wav"], 0.6, 1.0, False),
+        "VudovoravCoinsEffect": (["vudovorav_coins.wav"], 0.7, 1.0, False),
+        "VudovoravUpgrade": (["vudovorav_upgrade.wav"], 1.0, 1.0, False),
+        "VudovoravVaultUnlocked": (["vudovorav_vault_unlocked.wav"], 1.0, 1.0, False),
+        "VudovoravVaultWallCollision": (["vudovorav_vault_wall.wav"], 0.7, 1.0, False),
+        "VudovoravBoostCollect": (["vudovorav_boost.wav"], 0.9, 1.0, False),
     }
     for number in range(1, 10):
         events[f"WorkerSound_{number}"] = ([f"worker_hit_{number}.wav"], 0.5, 1.0, False)
@@ -174,7 +194,11 @@ def sounds():
 def themes():
     main = [262, 330, 392, 330, 294, 349, 440, 349, 262, 330, 392, 523, 392, 330, 294, 262]
     desert = [294, 311, 370, 392, 440, 392, 370, 311, 294, 0, 294, 311, 370, 311, 294, 0]
-    return {"theme_main.wav": sequence(main, 0.25, 0.25), "theme_desert.wav": sequence(desert, 0.25, 0.25)}
+    # The drive's theme, and its quicker variant while a speed boost lasts.
+    drive = [392, 440, 523, 440, 392, 330, 392, 440, 523, 587, 523, 440, 392, 330, 294, 330]
+    return {"theme_main.wav": sequence(main, 0.25, 0.25), "theme_desert.wav": sequence(desert, 0.25, 0.25),
+            "theme_vudovorav.wav": sequence(drive, 0.2, 0.25),
+            "theme_vudovorav_boost.wav": sequence(drive, 0.12, 0.25)}
 
 
 def settings(events):
@@ -199,6 +223,10 @@ def settings(events):
         "musicEvents": [
             {"Type": MUSIC_TYPES["Main"], "Event": {"AudioClip": "theme_main.wav", "Volume": 0.7, "Pitch": 1}},
             {"Type": MUSIC_TYPES["Desert"], "Event": {"AudioClip": "theme_desert.wav", "Volume": 0.7, "Pitch": 1}},
+            {"Type": MUSIC_TYPES["Vudovorav"], "Event": {"AudioClip": "theme_vudovorav.wav", "Volume": 0.7,
+                                                         "Pitch": 1}},
+            {"Type": MUSIC_TYPES["VudovoravSpeedBoost"], "Event": {"AudioClip": "theme_vudovorav_boost.wav",
+                                                                   "Volume": 0.7, "Pitch": 1}},
         ],
         "mixers": groups,
     }

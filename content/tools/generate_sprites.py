@@ -674,6 +674,61 @@ def decoration(kind):
     return canvas
 
 
+def vudovorav_sprites():
+    """The vudovorav drive's scene, seen from above: the track's floor and walls, the vudovorav,
+    the items it pushes (coins, runes, gems, the three boosters), the collectors' and the upgrade
+    station's mouths and a vault's container. Each is one unit; the scene scales it to its part."""
+    sprites = {}
+    floor = Canvas(SIZE, SIZE)
+    floor.rect(0, 0, SIZE, SIZE, (92, 84, 74))
+    for y in range(0, SIZE, 16):
+        floor.rect(0, y, SIZE, y + 1, (80, 72, 64))
+    for x in (8, 40):
+        floor.rect(x, 0, x + 1, SIZE, (86, 78, 68))
+    sprites["vudovorav.track"] = floor
+    wall = Canvas(SIZE, SIZE)
+    wall.rect(0, 0, SIZE, SIZE, (60, 52, 50))
+    wall.rect(4, 4, SIZE - 4, SIZE - 4, (120, 110, 104))
+    sprites["vudovorav.wall"] = wall
+    car = Canvas(SIZE, SIZE)
+    car.rounded(8, 2, SIZE - 8, SIZE - 2, 10, (40, 40, 50))
+    car.rounded(12, 6, SIZE - 12, SIZE - 6, 8, (220, 80, 50))
+    car.rounded(18, 10, SIZE - 18, 24, 4, (150, 210, 240))     # the windscreen, at the front (top)
+    car.rect(4, 12, 10, 24, (30, 30, 30))
+    car.rect(SIZE - 10, 12, SIZE - 4, 24, (30, 30, 30))
+    car.rect(4, 42, 10, 54, (30, 30, 30))
+    car.rect(SIZE - 10, 42, SIZE - 4, 54, (30, 30, 30))
+    sprites["vudovorav.car"] = car
+    items = {"coin": ((250, 200, 50), (170, 120, 20)), "megacoin": ((255, 150, 40), (180, 80, 10)),
+             "rune": ((120, 170, 250), (50, 80, 160)), "ruby": ((230, 50, 70), (130, 20, 40)),
+             "gem": ((170, 110, 230), (90, 50, 140))}
+    for name, (face, rim) in items.items():
+        item = Canvas(SIZE, SIZE)
+        item.ellipse(SIZE / 2, SIZE / 2, SIZE / 2 - 1, SIZE / 2 - 1, rim)
+        item.ellipse(SIZE / 2, SIZE / 2, SIZE / 2 - 7, SIZE / 2 - 7, face)
+        sprites[f"vudovorav.item.{name}"] = item
+    boosts = {"time": ((90, 200, 250), "T"), "speed": ((250, 120, 40), "S"), "magnet": ((200, 60, 200), "M")}
+    for name, (colour, letter) in boosts.items():
+        boost = Canvas(SIZE, SIZE)
+        boost.rounded(2, 2, SIZE - 2, SIZE - 2, 14, shade(colour, 0.5))
+        boost.rounded(6, 6, SIZE - 6, SIZE - 6, 11, colour)
+        boost.text(letter, SIZE // 2, SIZE // 2 - 8, 4, WHITE, shade(colour, 0.5))
+        sprites[f"vudovorav.item.boost.{name}"] = boost
+    for name, colour in {"collector": (70, 180, 90), "upgrade": (60, 130, 220)}.items():
+        mouth = Canvas(SIZE, SIZE)
+        mouth.rect(0, 0, SIZE, SIZE, shade(colour, 0.45))
+        mouth.rect(4, 4, SIZE - 4, SIZE - 4, colour)
+        mouth.rect(10, 10, SIZE - 10, SIZE - 10, shade(colour, 0.7))
+        sprites[f"vudovorav.{name}"] = mouth
+    vault = Canvas(SIZE, SIZE)
+    vault.rect(0, 0, SIZE, SIZE, (70, 70, 80))
+    vault.rect(3, 3, SIZE - 3, SIZE - 3, (140, 140, 150))
+    for x in range(8, SIZE - 4, 12):
+        vault.rect(x, 3, x + 3, SIZE - 3, (90, 90, 100))
+    sprites["vudovorav.vault"] = vault
+    return sprites
+
+
 def field_sprites():
     sprites = {}
     for level in range(1, TOBRIN_LEVELS + 1):
@@ -1255,6 +1310,12 @@ def ui_sprites():
     for name, colour in task_colours.items():
         sprites[f"dailytasks.panel.{name}"] = frame(shade(colour, 0.7), colour, 8, 3, False)
     sprites["dailytasks.calendar"] = calendar_icon()
+    # The vudovorav window: the timer's and the points' plates over the drive, and the joystick's
+    # ring with its knob (both drawn whole).
+    sprites["vudovorav.timer"] = frame((34, 40, 66), (240, 200, 90), 12, 4, False)
+    sprites["vudovorav.points"] = frame((60, 44, 90), (200, 160, 230), 12, 3, False)
+    sprites["vudovorav.joystick.base"] = joystick_disc((30, 34, 50), (210, 210, 230), 150)
+    sprites["vudovorav.joystick.knob"] = joystick_disc((230, 230, 240), (120, 130, 170), 235)
     return sprites
 
 
@@ -1297,6 +1358,19 @@ def tutorial_sprites():
         "tutorial.bubble": frame((252, 248, 236), (96, 70, 48), 14, 4, False),
         "tutorial.bubble2": frame((236, 226, 252), (92, 62, 140), 14, 4, False),
     }
+
+
+def joystick_disc(face, rim, alpha):
+    """A round plate with a rim: the joystick's ring, or its knob."""
+    canvas = Canvas(UI_SIZE, UI_SIZE)
+    c = (UI_SIZE - 1) / 2
+    outer = UI_SIZE / 2 - 1
+    for y in range(UI_SIZE):
+        for x in range(UI_SIZE):
+            distance = math.hypot(x - c, y - c)
+            if distance <= outer:
+                canvas.put(x, y, rim if distance > outer - 3 else face, alpha)
+    return canvas
 
 
 def calendar_icon():
@@ -1748,8 +1822,8 @@ def main():
     for name in ATLAS:
         (sprites / "atlas" / file_name("card_rarity_" + name)).write_bytes(disc(name, square=True).png())
 
-    # One field cell is one world unit.
-    field = {**field_sprites(), **chest_sprites()}
+    # One field cell is one world unit; the drive's pictures are one unit too, scaled by their parts.
+    field = {**field_sprites(), **chest_sprites(), **vudovorav_sprites()}
     for name, canvas in field.items():
         (sprites / "field" / file_name(name)).write_bytes(canvas.png())
         # A picture wider than a cell spans the cells of its entity's footprint.

@@ -32,7 +32,7 @@ struct VudovoravAnalytics {
 
 // The vudovorav service's streams the analytics listen to.
 //
-// Declared here for the vudovorav game, which publishes them; until it comes, nothing implements it.
+// The vudovorav service publishes them.
 class IVudovoravStreams {
 public:
     virtual ~IVudovoravStreams() = default;

@@ -24,7 +24,7 @@ std::string ReadContent(const std::string& path) {
 // The default pack's shop test is over, so every player gets its winning group; the piggy bank's
 // test runs and puts every player in group B, the group that has the piggy bank; the event jettons'
 // test puts new players in group B, which earns event jettons in the main game, and leaves the
-// players from before it in group A.
+// players from before it in group A; the vudovorav's does the same, group B being offered the drive.
 TEST(AbTestContentTest, TheDefaultAbTestsReadWithTheirGroups) {
     const std::string text = ReadContent("app/ABTestConfigs.json");
     ASSERT_FALSE(text.empty());
@@ -43,7 +43,8 @@ TEST(AbTestContentTest, TheDefaultAbTestsReadWithTheirGroups) {
     };
     const std::vector<Expected> expected{{"shop_prices_2024", true, AbTestGroup::A},
                                          {"piggybank", false, AbTestGroup::B},
-                                         {"jettons_from_main_test", false, AbTestGroup::A}};
+                                         {"jettons_from_main_test", false, AbTestGroup::A},
+                                         {"vudovorav", false, AbTestGroup::A}};
     EXPECT_EQ(tests->size(), expected.size());
     common::ServerTime::SetCurrentUtcSource([] { return std::int64_t{1'750'000'000}; });
     for (const Expected& e : expected) {
@@ -66,6 +67,10 @@ TEST(AbTestContentTest, TheDefaultAbTestsReadWithTheirGroups) {
     EXPECT_TRUE(eventJettons.IsForNewUsersOnly);
     EXPECT_EQ(eventJettons.GroupDistribution.size(), 1u);
     EXPECT_TRUE(eventJettons.GroupDistribution.contains(AbTestGroup::B));
+    const ABTestConfig& vudovorav = tests->at("vudovorav");
+    EXPECT_TRUE(vudovorav.IsForNewUsersOnly);
+    EXPECT_EQ(vudovorav.GroupDistribution.size(), 1u);
+    EXPECT_TRUE(vudovorav.GroupDistribution.contains(AbTestGroup::B));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/MusicType.h"
 #include "common/SoundType.h"
 #include "field/view/IAudioController.h"
 #include "field/view/IMusicController.h"
@@ -11,7 +12,7 @@
 
 namespace tobrins::field::view {
 
-// A stand-in for the audio system that records the sounds played through it and plays no music.
+// A stand-in for the audio system that records the sounds and music tracks played through it.
 class RecordingAudio final : public IAudioController, public ISoundController, public IMusicController {
 public:
     ISoundController& Sound() override { return *this; }
@@ -29,7 +30,7 @@ public:
     bool HasAudioClip(common::SoundType) const override { return true; }
 
     platform::reactive::Observable<bool> EnableStream() const override { return musicEnabled_; }
-    void Play(common::MusicType) override {}
+    void Play(common::MusicType music) override { musics.push_back(music); }
     void Stop() override {}
     void Pause() override {}
     void UnPause() override {}
@@ -37,6 +38,7 @@ public:
     bool HasAudioClip(common::MusicType) const override { return false; }
 
     std::vector<common::SoundType> played;
+    std::vector<common::MusicType> musics;
 
 private:
     platform::reactive::ReactiveProperty<bool> musicEnabled_{false};

@@ -27,7 +27,7 @@
 #include "field/view/PortalEntityWorldView.h"
 #include "field/view/WorldViewContext.h"
 #include "meta/PortalRewardConfig.h"
-#include "meta/minigames/VudovoravService.h"
+#include "meta/minigames/IVudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "meta/rewards/ResourceGiver.h"
@@ -131,7 +131,7 @@ public:
     config::ItemsUnlockConfig unlocks;
 };
 
-class PortalTestVudovorav final : public meta::minigames::VudovoravService {
+class PortalTestVudovorav final : public meta::minigames::IVudovoravService {
 public:
     bool IsAvailable() const override { return available; }
     platform::task::Task<> StartGame(std::int32_t level, std::function<void()>) override {

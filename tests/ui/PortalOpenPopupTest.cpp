@@ -16,7 +16,7 @@
 #include "field/LevelData.h"
 #include "field/Portal.h"
 #include "meta/PortalRewardConfig.h"
-#include "meta/minigames/VudovoravService.h"
+#include "meta/minigames/IVudovoravService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -51,9 +51,10 @@ public:
     bool fails = false;
 };
 
-class PortalPopupTestVudovorav final : public meta::minigames::VudovoravService {
+class PortalPopupTestVudovorav final : public meta::minigames::IVudovoravService {
 public:
     bool IsAvailable() const override { return available; }
+    platform::task::Task<> StartGame(std::int32_t, std::function<void()>) override { co_return; }
     bool available = false;
 };
 

@@ -65,7 +65,6 @@
 #include "meta/cones/ConesRewardLineInfoProvider.h"
 #include "meta/cones/ConesUiService.h"
 #include "meta/eventrewards/GiveEventRewardsService.h"
-#include "meta/minigames/VudovoravService.h"
 #include "meta/piggybank/PiggyBankService.h"
 #include "meta/rateus/RateUsService.h"
 #include "meta/surprise/SurpriseInfoProvider.h"
@@ -141,6 +140,8 @@
 #include "ui/window/gamehud/GameHudInteractions.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
 #include "ui/window/resourceview/ResourceWindowMethods.h"
+#include "vudovorav/VudovoravService.h"
+#include "vudovorav/view/VudovoravScreens.h"
 
 namespace tobrins::startup {
 
@@ -213,6 +214,7 @@ void GameContext::ReleaseServices() {
     // The notification services after the portal that offers the permission through them.
     notificationsModule_.reset();
     portalModule_->vudovoravService_.reset();
+    portalModule_->vudovoravScreens_.reset();
     portalModule_->rateUsService_.reset();
     analyticsModule_->tobrinsAdRevenueBridge_.reset();
     analyticsModule_->anrAnalyticsBridge_.reset();

@@ -53,7 +53,6 @@
 #include "ui/popup/piggybank/PiggyBankHelpPopupProvider.h"
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
-#include "ui/popup/surprise/SurprisePopupProvider.h"
 #include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/promotions/ChainPromotionPopupProvider.h"
 #include "ui/popup/promotions/DelayedRewardsPromotionPopupProvider.h"
@@ -81,6 +80,7 @@
 #include "ui/popup/signin/SignInPopupProvider.h"
 #include "ui/popup/startupchecks/ForceUpdatePopupProvider.h"
 #include "ui/popup/startupchecks/TechnicalWorkPopupProvider.h"
+#include "ui/popup/surprise/SurprisePopupProvider.h"
 #include "ui/popup/timepotion/ApplyTimePotionPopupProvider.h"
 #include "ui/popup/unlock/UnlockPopupProvider.h"
 #include "ui/popup/watchad/WatchAdRewardProvider.h"
@@ -97,6 +97,9 @@
 #include "ui/window/resourceview/MainResourcesWindowProvider.h"
 #include "ui/window/resourceview/event/EventResourceWindowProvider.h"
 #include "ui/window/wheel/WheelWindowProvider.h"
+#include "vudovorav/view/VudovoravEndPopup.h"
+#include "vudovorav/view/VudovoravTimerPopup.h"
+#include "vudovorav/view/VudovoravWindow.h"
 
 // The two tables of view templates, the popups' and the windows', in one unit over one helper.
 #include "ui/window/shop/ShopWindowProvider.h"
@@ -135,6 +138,8 @@ void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& regist
     RegisterView<ui::popup::adventure::AdventurePremiumPassInfoPopupProvider>(registry);
     RegisterView<ui::popup::magiclevel::MagicLevelHelpProvider>(registry);
     RegisterView<ui::popup::portal::VudovoravStartPopup>(registry);
+    RegisterView<vudovorav::view::VudovoravTimerPopup>(registry);
+    RegisterView<vudovorav::view::VudovoravEndPopup>(registry);
     RegisterView<ui::popup::portal::PortalOpenPopupProvider>(registry);
     RegisterView<ui::popup::surprise::SurprisePopupProvider>(registry);
     RegisterView<ui::popup::cardupgrade::UpgradeAnimatedPopupProvider>(registry);
@@ -206,6 +211,7 @@ void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& regis
     RegisterView<ui::window::events::EventPresentationWindow>(registry);
     RegisterView<ui::window::shop::ShopWindowProvider>(registry);
     RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
+    RegisterView<vudovorav::view::VudovoravWindow>(registry);
     RegisterView<ui::window::cards::CardWindowProvider>(registry);
     RegisterView<ui::window::magiclevel::MagicLevelWindowProvider>(registry);
     RegisterView<ui::window::wheel::WheelWindowProvider>(registry);

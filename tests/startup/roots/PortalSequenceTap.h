@@ -26,6 +26,7 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/chest/ChestRewardWindow.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
+#include "vudovorav/view/VudovoravEndPopup.h"
 
 namespace tobrins::startup::test_support {
 
@@ -33,7 +34,7 @@ namespace tobrins::startup::test_support {
 // stands on ("unlock", "chest" or "rewards"; "surprise" for a box of the surprise, or its button
 // that takes what was opened, and "surprise rewards" for the pages that show it; "offer" for an
 // offer that pops up on the next level, which the player puts off, once no popup of the sequence is
-// open).
+// open; "vudovorav" for the end popup of the vudovorav drive, once its time is up).
 struct PortalSequenceTap {
     platform::ui::Button* button = nullptr;
     std::string popup;
@@ -54,7 +55,11 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
     ui::popup::promotions::MegaPromotionPopupProvider* mega = nullptr;
     ui::popup::eventrewards::EventRewardPopupProvider* surpriseRewards = nullptr;
     ui::popup::surprise::SurprisePopupProvider* surprise = nullptr;
-    if (popups.TryGetPopupOfType(surpriseRewards)) {
+    vudovorav::view::VudovoravEndPopup* drive = nullptr;
+    if (popups.TryGetPopupOfType(drive)) {
+        platform::engine::GameObject* take = drive->Owner().FindChild("Content/TakeRewardsButton");
+        tap = {take != nullptr ? take->GetComponent<platform::ui::Button>() : nullptr, "vudovorav"};
+    } else if (popups.TryGetPopupOfType(surpriseRewards)) {
         // Over the surprise popup: what its boxes gave, page after page.
         auto* queue = surpriseRewards->ItemQueueRewardWindow();
         platform::ui::Button* button =
@@ -115,8 +120,9 @@ inline PortalSequenceTap NextPortalSequenceTap(GameContext& game) {
 }
 
 // Ends the level through its portal and plays the sequence through, tapping on through its reward
-// screens and putting off the offers as a player would, until the next level is shown and the
-// sequence has ended. runUntil runs frames until its condition holds, false when it never does.
+// screens, letting the vudovorav drive's time run out, and putting off the offers as a player
+// would, until the next level is shown and the sequence has ended. runUntil runs frames until its condition
+// holds, false when it never does.
 inline bool PlayPortalSequence(GameContext& game,
                                const std::function<bool(const std::function<bool()>&, int)>& runUntil) {
     bool shown = false;
@@ -131,7 +137,7 @@ inline bool PlayPortalSequence(GameContext& game,
             }
             return shown && !game.Portal().PortalActivationLogic().IsActivationLogicActive().Value();
         },
-        3000);
+        6000);
     watch.Dispose();
     return done;
 }

@@ -76,6 +76,7 @@
 #include "ui/popup/piggybank/PiggyBankPopupProvider.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
 #include "ui/popup/portal/PortalOpenPopupProvider.h"
+#include "ui/popup/portal/VudovoravStartPopup.h"
 #include "ui/popup/promotions/MegaPromotionPopupProvider.h"
 #include "ui/popup/promotions/PromotionPopupProvider.h"
 #include "ui/popup/rewards/IAPRewardsPopupProvider.h"
@@ -92,6 +93,8 @@
 #include "userdata/CardContainer.h"
 #include "userdata/ConesUserData.h"
 #include "userdata/PiggyBankData.h"
+#include "vudovorav/view/VudovoravTimerPopup.h"
+#include "vudovorav/view/VudovoravWindow.h"
 
 namespace tobrins::startup {
 namespace {
@@ -279,7 +282,8 @@ protected:
         static const std::map<std::string, std::string> kScreens{{"unlock", "the unlock popup"},
                                                                  {"chest", "the portal's chest popup"},
                                                                  {"rewards", "the rewards popup"},
-                                                                 {"offer", "an offer popup"}};
+                                                                 {"offer", "an offer popup"},
+                                                                 {"vudovorav", "the vudovorav end popup"}};
         const std::string& name = kScreens.at(tap.popup);
         platform::ui::Button* button = tap.button;
         if (seen.insert(name).second) {
@@ -287,6 +291,29 @@ protected:
         }
         button->Press();
         RunFrames(20);
+    }
+
+    // The vudovorav drive's window once its countdown popup has closed, and the countdown popup
+    // once it stands at its full size.
+    void TakeDrive(std::vector<Shot>& shots, std::set<std::string>& seen) {
+        ui::popup::PopupController& popups = Game()->Popups().PopupController();
+        vudovorav::view::VudovoravTimerPopup* countdown = nullptr;
+        if (popups.TryGetPopupOfType(countdown)) {
+            if (!seen.contains("the vudovorav countdown popup") &&
+                !Game()->Parent().Interface().UIBlockerService().IsBlocked()) {
+                RunFrames(30);
+                seen.insert("the vudovorav countdown popup");
+                Take(shots, "the vudovorav countdown popup");
+            }
+            return;
+        }
+        vudovorav::view::VudovoravWindow* window = nullptr;
+        if (seen.contains("the vudovorav countdown popup") && !seen.contains("the vudovorav window") &&
+            Game()->Windows().WindowController().TryGetOpenedWindowOfType(window)) {
+            RunFrames(30);
+            seen.insert("the vudovorav window");
+            Take(shots, "the vudovorav window");
+        }
     }
 
     std::vector<Shot> Walk() {
@@ -417,7 +444,8 @@ protected:
                 ADD_FAILURE() << "the filled portal offers no activate button";
                 break;
             }
-            ui::popup::portal::PortalOpenPopupProvider* popup = nullptr;
+            // The portal's popup, or the vudovorav's start popup where the drive waits after it.
+            ui::popup::portal::VudovoravStartPopup* popup = nullptr;
             if (!RunUntil([&] { return game.Popups().PopupController().TryGetPopupOfType(popup); }, 120)) {
                 ADD_FAILURE() << "the portal's button opens no popup";
                 break;
@@ -431,10 +459,11 @@ protected:
                 EXPECT_TRUE(RunUntil(
                     [&] {
                         TakeAndPutOffOffers(shots, seen);
+                        TakeDrive(shots, seen);
                         TakeAndPassReward(shots, seen);
                         return !sequence.IsActivationLogicActive().Value();
                     },
-                    60 * 60))
+                    90 * 60))
                     << "the portal's sequence ends";
                 // The next level's mega offer opens once no other popup is open.
                 EXPECT_TRUE(RunUntil(
@@ -461,7 +490,8 @@ TEST_P(ScreenFitTest, EveryElementOfEveryScreenShowsInsideTheScreen) {
     for (const char* expected :
          {"the first-load window", "the HUD", "the shaft activation popup", "the chest open popup",
           "a gate's popup", "the portal popup", "the unlock popup", "the offer popup of starter_pack",
-          "the mega offer popup"}) {
+          "the mega offer popup", "the vudovorav countdown popup", "the vudovorav window",
+          "the vudovorav end popup"}) {
         EXPECT_TRUE(names.contains(expected)) << "the walk did not reach " << expected;
     }
     for (const Shot& shot : shots) {

@@ -11,6 +11,7 @@
 #include "analytics/events/JettonsShopEvents.h"
 #include "analytics/events/RateUsEvents.h"
 #include "analytics/events/SurpriseEvents.h"
+#include "analytics/events/VudovoravEvents.h"
 #include "analytics/events/WheelEvent.h"
 #include "balance/WheelInfoService.h"
 #include "meta/jettons/EventJettonsService.h"
@@ -32,6 +33,7 @@
 #include "userdata/IJettonsResourceProvider.h"
 #include "userdata/JettonResource.h"
 #include "userdata/ShopData.h"
+#include "vudovorav/VudovoravService.h"
 
 namespace tobrins::startup {
 
@@ -39,6 +41,8 @@ namespace tobrins::startup {
 struct AnalyticsEventsModule::FeatureEventGroups {
     std::unique_ptr<analytics::events::RateUsEvents> rateUs;
     std::unique_ptr<analytics::events::SurpriseEvents> surprise;
+    // Started and disposed with the two above: all three follow the portal's sequence.
+    std::unique_ptr<analytics::events::VudovoravEvents> vudovorav;
     std::unique_ptr<analytics::events::WheelEvent> wheel;
     std::unique_ptr<analytics::events::JettonsShopEvents> jettonsShop;
     // The mini-game window's and the storage game's groups belong to their modules, which hand
@@ -70,6 +74,9 @@ void AnalyticsEventsModule::BindFeatureEvents() {
     surpriseSources.Completed = surprise.SurpriseCompleteStream();
     groups.surprise =
         std::make_unique<analytics::events::SurpriseEvents>(analytics, std::move(surpriseSources));
+
+    groups.vudovorav =
+        std::make_unique<analytics::events::VudovoravEvents>(analytics, ctx_.Portal().VudovoravService());
 
     balance::WheelInfoService& wheel = ctx_.Balance().WheelInfoService();
     analytics::events::WheelEventSources wheelSources;
@@ -111,6 +118,7 @@ void AnalyticsEventsModule::BindFeatureEvents() {
 void AnalyticsEventsModule::InitializeRateUsAndSurpriseEvents() {
     featureEvents_->rateUs->Initialize();
     featureEvents_->surprise->Initialize();
+    featureEvents_->vudovorav->Initialize();
     featureEvents_->rateUsAndSurpriseStarted = true;
 }
 
@@ -157,6 +165,7 @@ void AnalyticsEventsModule::DisposeFeatureEvents() {
     }
     if (groups.rateUsAndSurpriseStarted) {
         groups.rateUsAndSurpriseStarted = false;
+        groups.vudovorav->Dispose();
         groups.surprise->Dispose();
         groups.rateUs->Dispose();
     }

@@ -3,6 +3,7 @@
 #include "ads/NotificationPermissionManager.h"
 #include "balance/ShaftBonusLevelFormulaInfo.h"
 #include "common/ChestSource.h"
+#include "common/Constants.h"
 #include "field/EntityStateChanged.h"
 #include "field/LevelManager.h"
 #include "field/ShaftLevelUpService.h"
@@ -13,10 +14,14 @@
 #include "field/view/EntityWorldViewSpawner.h"
 #include "field/view/InputEntityProvider.h"
 #include "field/view/InputEventsService.h"
-#include "meta/minigames/VudovoravService.h"
+#include "field/view/PlatformSpawner.h"
 #include "meta/rateus/RateUsService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/task/Task.h"
 #include "startup/roots/GameContext.h"
+#include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/NotificationsModule.h"
 #include "startup/roots/game/RateUsModule.h"
 #include "startup/roots/project/ContentModule.h"
@@ -39,6 +44,12 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/gamehud/GameHudInterface.h"
 #include "ui/window/resourceview/ResourceEmitterSender.h"
+#include "userdata/IAbTestsDataProvider.h"
+#include "vudovorav/VudovoravRunLevel.h"
+#include "vudovorav/VudovoravSceneTemplates.h"
+#include "vudovorav/VudovoravService.h"
+#include "vudovorav/view/VudovoravSceneDressing.h"
+#include "vudovorav/view/VudovoravScreens.h"
 
 #include <functional>
 #include <memory>
@@ -56,9 +67,30 @@ ads::NotificationPermissionManager& PortalModule::NotificationManager() const {
     return ctx_.Notifications().NotificationPermissionManager();
 }
 
+void PortalModule::BindVudovorav() {
+    // The drive's scene, loaded over this one for each run: the physics world, the camera and the
+    // level builder with its templates and their pictures, which the run's level is built from.
+    ctx_.Owner().GetScene().Manager().RegisterScene(
+        std::string(common::Constants::SceneId::VudovoravName), [](platform::engine::Scene& scene) {
+            vudovorav::view::DressVudovoravScene(vudovorav::CreateVudovoravScene(scene));
+        });
+    vudovoravScreens_ = std::make_unique<vudovorav::view::VudovoravScreens>(ctx_.Windows().WindowController(),
+                                                                            ctx_.Popups().PopupController());
+    vudovoravService_ = std::make_unique<vudovorav::VudovoravService>(vudovorav::VudovoravService::Services{
+        [this]() -> const config::VudovoravConfig& {
+            return ctx_.Parent().Records().GlobalConfigContainer().VudovoravConfig();
+        },
+        ctx_.Parent().Records().IAbTestsDataProvider().AbTestData(),
+        ctx_.Parent().Records().UserDataContainer().Persistent(), ctx_.Owner().GetScene().Manager(),
+        *vudovoravScreens_, [this] { ctx_.EntityViews().PlatformSpawner().DestroyPlatform(); },
+        [this]() -> std::unique_ptr<vudovorav::IVudovoravLevel> {
+            return std::make_unique<vudovorav::VudovoravRunLevel>(ctx_.Owner().GetScene().Manager());
+        }});
+}
+
 void PortalModule::BindTapsPortalAndSound() {
     rateUsService_ = RateUsModule::Build(ctx_);
-    vudovoravService_ = std::make_unique<meta::minigames::VudovoravService>();
+    BindVudovorav();
     entityClickService_ = std::make_unique<field::view::EntityClickService>(
         ctx_.Camera().InputEventsService().EntityEvents(), ctx_.Camera().InputEntityProvider());
 

@@ -16,9 +16,12 @@ class PortalPayment;
 namespace tobrins::field::view {
 class EntityClickService;
 }  // namespace tobrins::field::view
-namespace tobrins::meta::minigames {
+namespace tobrins::vudovorav {
 class VudovoravService;
-}  // namespace tobrins::meta::minigames
+}  // namespace tobrins::vudovorav
+namespace tobrins::vudovorav::view {
+class VudovoravScreens;
+}  // namespace tobrins::vudovorav::view
 namespace tobrins::meta::rateus {
 class RateUsService;
 }  // namespace tobrins::meta::rateus
@@ -62,7 +65,7 @@ public:
     meta::rateus::RateUsService& RateUsService() const {
         return SceneService(rateUsService_, "RateUsService");
     }
-    meta::minigames::VudovoravService& VudovoravService() const {
+    vudovorav::VudovoravService& VudovoravService() const {
         return SceneService(vudovoravService_, "VudovoravService");
     }
     // The notification manager's permission flow (the notifications module owns it).
@@ -71,11 +74,15 @@ public:
 private:
     friend class GameContext;
 
+    // The vudovorav game the portal leads into, with its screens.
+    void BindVudovorav();
+
     GameContext& ctx_;
 
     // Last of the services, so they go first: each listens to many of the above.
     std::unique_ptr<meta::rateus::RateUsService> rateUsService_;
-    std::unique_ptr<meta::minigames::VudovoravService> vudovoravService_;
+    std::unique_ptr<vudovorav::view::VudovoravScreens> vudovoravScreens_;
+    std::unique_ptr<vudovorav::VudovoravService> vudovoravService_;
     std::unique_ptr<field::view::EntityClickService> entityClickService_;
     std::unique_ptr<field::unlock::PortalPayment> portalPayment_;
     std::unique_ptr<ui::popup::portal::PortalActivationLogic> portalActivationLogic_;

@@ -17,7 +17,7 @@
 #include "field/view/WorkerEntityLookAt.h"
 #include "field/view/WorkerEntityWorldView.h"
 #include "field/view/WorldCamera.h"
-#include "meta/minigames/VudovoravService.h"
+#include "meta/minigames/IVudovoravService.h"
 #include "meta/rateus/RateUsService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
@@ -83,7 +83,7 @@ PortalActivationLogic::PortalActivationLogic(
     std::function<void(bool)> setTapsEnabled, Records records, PopupController& popupController,
     UIBlackoutService* blackout, meta::rateus::RateUsService& rateUsService,
     tobrins::ads::NotificationPermissionManager& notificationManager, Rewards rewards,
-    meta::minigames::VudovoravService& vudovoravService, field::view::WorldCamera* worldCamera)
+    meta::minigames::IVudovoravService& vudovoravService, field::view::WorldCamera* worldCamera)
     : worldViews_(worldViews),
       levels_(std::move(levels)),
       field_(field),

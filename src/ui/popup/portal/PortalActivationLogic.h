@@ -33,7 +33,7 @@ class PortalEntityWorldView;
 class WorldCamera;
 }  // namespace tobrins::field::view
 namespace tobrins::meta::minigames {
-class VudovoravService;
+class IVudovoravService;
 }
 namespace tobrins::meta::rateus {
 class RateUsService;
@@ -93,7 +93,7 @@ public:
                           PopupController& popupController, UIBlackoutService* blackout,
                           meta::rateus::RateUsService& rateUsService,
                           tobrins::ads::NotificationPermissionManager& notificationManager, Rewards rewards,
-                          meta::minigames::VudovoravService& vudovoravService,
+                          meta::minigames::IVudovoravService& vudovoravService,
                           field::view::WorldCamera* worldCamera);
     PortalActivationLogic(const PortalActivationLogic&) = delete;
     PortalActivationLogic& operator=(const PortalActivationLogic&) = delete;
@@ -167,7 +167,7 @@ private:
     meta::rateus::RateUsService& rateUsService_;
     tobrins::ads::NotificationPermissionManager& notificationManager_;
     Rewards rewards_;
-    meta::minigames::VudovoravService& vudovoravService_;
+    meta::minigames::IVudovoravService& vudovoravService_;
     field::view::WorldCamera* worldCamera_;
 
     platform::reactive::ReactiveProperty<bool> isActivationLogicActive_{false};

@@ -8,7 +8,7 @@
 #include "config/ChestsConfig.h"
 #include "field/LevelData.h"
 #include "field/Portal.h"
-#include "meta/minigames/VudovoravService.h"
+#include "meta/minigames/IVudovoravService.h"
 #include "meta/rewards/PortalRewardsService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Logger.h"

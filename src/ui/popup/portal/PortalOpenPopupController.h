@@ -23,7 +23,7 @@ namespace tobrins::field {
 class Portal;
 }
 namespace tobrins::meta::minigames {
-class VudovoravService;
+class IVudovoravService;
 }
 namespace tobrins::meta::rewards {
 class PortalRewardsService;
@@ -55,7 +55,7 @@ public:
         const config::ChestsConfig& Chests;
         balance::IShaftBonusLevelFormulaInfo& ShaftBonus;
         meta::rewards::PortalRewardsService& PortalRewards;
-        const meta::minigames::VudovoravService& Vudovorav;
+        const meta::minigames::IVudovoravService& Vudovorav;
         // The level manager's next level index.
         std::function<std::int32_t()> NextLevelIndex;
         // Starts the portal activation.

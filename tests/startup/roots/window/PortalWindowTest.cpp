@@ -16,6 +16,7 @@
 #include "common/ChestSource.h"
 #include "common/Int2.h"
 #include "common/ShaftType.h"
+#include "config/AbTestGroup.h"
 #include "field/EntityStateChanged.h"
 #include "field/Field.h"
 #include "field/Gate.h"
@@ -58,7 +59,9 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/window/chest/ChestRewardWindow.h"
 #include "ui/window/rewards/ItemQueueRewardWindow.h"
+#include "userdata/AbTestData.h"
 #include "userdata/CardContainer.h"
+#include "userdata/IAbTestsDataProvider.h"
 
 namespace tobrins::startup {
 namespace {
@@ -112,6 +115,9 @@ TEST_F(PortalWindowTest, TheFilledPortalPaysShowsItsRewardsAndTheNextLevelTakesT
     GameContext& game = *Game();
     state::UserDataContainer& records = game.Parent().Records().UserDataContainer();
     ASSERT_EQ(records.Persistent().ReadOnly().Level(), 0);
+    // A player outside the vudovorav drive's test group: the portal leads straight to its rewards.
+    game.Parent().Records().IAbTestsDataProvider().AbTestData().ReadWrite().Tests["vudovorav"] =
+        config::AbTestGroup::A;
 
     const auto portals = game.Field().Field().GetAll<field::Portal>();
     ASSERT_EQ(portals.size(), 1u) << "the first level ends in one portal";
