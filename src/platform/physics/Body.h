@@ -150,6 +150,8 @@ private:
     void CreateFixture(Shape& shape);
     void DestroyFixture(Shape& shape);
     void ApplyMass();
+    // Moves the body a hair off another dynamic body with exactly its centre (see the world).
+    void Unstack();
     int AddShape(std::unique_ptr<Shape> shape);
 
     PhysicsWorld* requestedWorld_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,6 +158,31 @@ TEST_F(PlaneTest, CopiesOfATemplateJoinTheWorldWithTheTemplatesShapesAndSettings
     Step(1);
     EXPECT_EQ(world->OverlapPoint({-5.0f, 0.9f, 0.0f}).size(), 1u);
     EXPECT_TRUE(world->OverlapPoint({-5.0f, 1.1f, 0.0f}).empty());
+}
+
+TEST_F(PlaneTest, ItemsSpawnedOnTopOfEachOtherArePushedApartBySettling) {
+    // Layers of a heap land on the same cells in the flat world; settling must separate them.
+    // Each item is made where its template stands and then moved onto its cell, as a spawner does.
+    std::vector<Body*> items;
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int cell = 0; cell < 4; ++cell) {
+            Body& item = AddCircle("Item", BodyType::Dynamic, {-5.0f, -5.0f, 0.0f}, 0.1f);
+            item.GetTransform().localPosition = {0.25f * static_cast<float>(cell), 0.0f, 0.0f};
+            item.SetLinearDamping(2.0f);
+            items.push_back(&item);
+        }
+    }
+    for (int i = 0; i < 150; ++i) {
+        world->Simulate(0.032f);
+    }
+    for (std::size_t a = 0; a < items.size(); ++a) {
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            const Vector3 pa = items[a]->GetTransform().localPosition;
+            const Vector3 pb = items[b]->GetTransform().localPosition;
+            // Touching, at most the solver's small allowed overlap apart.
+            EXPECT_GT(std::hypot(pa.x - pb.x, pa.y - pb.y), 0.18f) << a << " and " << b << " still overlap";
+        }
+    }
 }
 
 TEST_F(PlaneTest, AutomaticSimulationStepsWithTheFrameLoopOnlyWhileOn) {
