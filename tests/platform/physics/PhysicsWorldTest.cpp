@@ -77,7 +77,7 @@ TEST_F(FallingTest, MassDampingGravityScaleKinematicAndStaticBodiesBehaveAsSet) 
     EXPECT_NEAR(lift.GetTransform().localPosition.y, 1.0f, 0.01f) << "kinematic: moved by its velocity only";
     EXPECT_NEAR(lift.GetTransform().localRotation.z, 90.0f, 0.5f);
     EXPECT_NEAR(lift.Rotation(), 90.0f, 0.5f);
-    EXPECT_EQ(wall.GetTransform().localPosition, Vector3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(wall.GetTransform().localPosition, (Vector3{10.0f, 0.0f, 0.0f}));
 
     // Switching a dynamic body to kinematic and back keeps the mass that was set.
     heavy.SetType(BodyType::Kinematic);
