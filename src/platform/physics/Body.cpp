@@ -304,6 +304,14 @@ const ShapeOptions& Body::Options(int shape) const {
     return shapes_.at(static_cast<std::size_t>(shape))->options;
 }
 
+float Body::Radius(int shape) const {
+    return shapes_.at(static_cast<std::size_t>(shape))->radius;
+}
+
+engine::Vector3 Body::HalfExtents(int shape) const {
+    return shapes_.at(static_cast<std::size_t>(shape))->halfExtents;
+}
+
 bool Body::ShapeEnabled(int shape) const {
     return shapes_.at(static_cast<std::size_t>(shape))->enabled;
 }

@@ -143,6 +143,8 @@ TEST_F(PlaneTest, CopiesOfATemplateJoinTheWorldWithTheTemplatesShapesAndSettings
     EXPECT_TRUE(body->IsSimulated());
     ASSERT_EQ(body->ShapeCount(), 1u);
     EXPECT_EQ(body->Options(0).tag, "coin");
+    EXPECT_EQ(body->Kind(0), ShapeKind::Circle);
+    EXPECT_FLOAT_EQ(body->Radius(0), 0.5f);
     EXPECT_FLOAT_EQ(body->LinearDamping(), 1.5f);
     EXPECT_NEAR(body->Mass(), 2.0f * 3.14159265f * 0.25f, 1e-3f);
     EXPECT_EQ(world->BodyCount(), 1u);
@@ -292,6 +294,30 @@ TEST_F(TriggerTest, BodyChangesAskedForInsideAHandlerWaitUntilTheHandlersAreDone
     Step(1);
     ASSERT_EQ(changed, &first);
     EXPECT_EQ(first.Type(), BodyType::Kinematic);
+}
+
+TEST_F(TriggerTest, AShapeSwitchedOffInsideAHandlerStopsSensingAndTouchingAfterIt) {
+    Body& collector = AddBox("Collector", BodyType::Static, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, Sensor());
+    Body& coin = AddCircle("Coin", BodyType::Dynamic, {0.0f, 0.0f, 0.0f}, 0.2f);
+    Counts counts;
+    Count(collector, counts);
+    collector.OnTriggerEnter([&](const ContactEvent& event) {
+        event.other->SetShapeEnabled(event.otherShape, false);
+        EXPECT_FALSE(event.other->ShapeEnabled(event.otherShape));
+        EXPECT_EQ(world->OverlapPoint({0.0f, 0.0f, 0.0f}).size(), 1u) << "still there until the handlers end";
+    });
+    Step(1);
+    EXPECT_EQ(counts.enter, 1);
+    EXPECT_EQ(counts.exit, 1);
+    EXPECT_TRUE(world->OverlapPoint({0.0f, 0.0f, 0.0f}).empty());
+    EXPECT_TRUE(coin.IsSimulated()) << "the body stays, only its shape is off";
+    Step(5);
+    EXPECT_EQ(counts.enter, 1);
+
+    coin.SetShapeEnabled(0, true);
+    Step(1);
+    EXPECT_EQ(counts.enter, 2);
+    coin.SetShapeEnabled(7, false);
 }
 
 TEST_F(TriggerTest, AnObjectDestroyedInsideAHandlerLeavesAfterTheHandlersAndIsToldNothingMore) {
