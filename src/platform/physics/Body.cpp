@@ -108,6 +108,15 @@ void Body::Join(PhysicsWorld& world) {
         }
     }
     ApplyMass();
+    Unstack();
+}
+
+void Body::Unstack() {
+    if (body_ != nullptr && body_->GetType() == b2_dynamicBody && body_->IsEnabled() &&
+        body_->GetFixtureList() != nullptr && world_->impl_->Unstack(*body_)) {
+        const b2Vec2 moved = body_->GetPosition();
+        WritePose(moved.x, moved.y, body_->GetAngle() * kRadiansToDegrees);
+    }
 }
 
 void Body::Leave() {
@@ -231,6 +240,7 @@ void Body::SyncFromObject() {
         body_->SetAwake(true);
         syncedPosition_ = position;
         syncedRotation_ = rotation;
+        Unstack();
     }
 }
 
@@ -281,6 +291,7 @@ int Body::AddShape(std::unique_ptr<Shape> shape) {
     if (body_ != nullptr) {
         CreateFixture(added);
         ApplyMass();
+        Unstack();
     }
     return added.index;
 }
@@ -291,6 +302,14 @@ ShapeKind Body::Kind(int shape) const {
 
 const ShapeOptions& Body::Options(int shape) const {
     return shapes_.at(static_cast<std::size_t>(shape))->options;
+}
+
+float Body::Radius(int shape) const {
+    return shapes_.at(static_cast<std::size_t>(shape))->radius;
+}
+
+engine::Vector3 Body::HalfExtents(int shape) const {
+    return shapes_.at(static_cast<std::size_t>(shape))->halfExtents;
 }
 
 bool Body::ShapeEnabled(int shape) const {

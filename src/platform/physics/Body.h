@@ -45,6 +45,10 @@ public:
     std::size_t ShapeCount() const { return shapes_.size(); }
     ShapeKind Kind(int shape) const;
     const ShapeOptions& Options(int shape) const;
+    // The size as given, before the object's scale: a circle's radius (0 for a box) and a box's
+    // half extents (zero for a circle).
+    float Radius(int shape) const;
+    engine::Vector3 HalfExtents(int shape) const;
     // A switched-off shape neither collides nor senses; switching one off ends its contacts.
     bool ShapeEnabled(int shape) const;
     void SetShapeEnabled(int shape, bool enabled);
@@ -150,6 +154,8 @@ private:
     void CreateFixture(Shape& shape);
     void DestroyFixture(Shape& shape);
     void ApplyMass();
+    // Moves the body a hair off another dynamic body with exactly its centre (see the world).
+    void Unstack();
     int AddShape(std::unique_ptr<Shape> shape);
 
     PhysicsWorld* requestedWorld_;

@@ -24,6 +24,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // A ray without an end is cut here: Box2D casts segments.
 constexpr float kLongestRay = 10000.0f;
+// Centres closer than this count as one; a stacked body is moved this far off.
+constexpr float kStackedDistance = 1e-5f;
+constexpr float kNudge = 0.002f;
 
 std::vector<PhysicsWorld*>& LiveWorlds() {
     static std::vector<PhysicsWorld*> worlds;
@@ -237,6 +240,38 @@ void PhysicsWorld::Impl::ReportErrors() {
             },
             failure);
     }
+}
+
+bool PhysicsWorld::Impl::Unstack(b2Body& body) {
+    const b2Vec2 centre = body.GetPosition();
+    struct Query final : b2QueryCallback {
+        const b2Body* self = nullptr;
+        b2Vec2 centre{0.0f, 0.0f};
+        bool stacked = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            const b2Body* other = fixture->GetBody();
+            if (other != self && other->GetType() == b2_dynamicBody && !fixture->IsSensor() &&
+                b2DistanceSquared(other->GetPosition(), centre) < kStackedDistance * kStackedDistance) {
+                stacked = true;
+                return false;
+            }
+            return true;
+        }
+    } query;
+    query.self = &body;
+    query.centre = centre;
+    b2AABB box;
+    box.lowerBound = {centre.x - kStackedDistance, centre.y - kStackedDistance};
+    box.upperBound = {centre.x + kStackedDistance, centre.y + kStackedDistance};
+    world.QueryAABB(&query, box);
+    if (!query.stacked) {
+        return false;
+    }
+    // A different way out for each stacked body, round a golden-angle spiral.
+    const float angle = static_cast<float>(++nudges) * 2.39996323f;
+    const b2Vec2 moved{centre.x + kNudge * std::cos(angle), centre.y + kNudge * std::sin(angle)};
+    body.SetTransform(moved, body.GetAngle());
+    return true;
 }
 
 // ---- PhysicsWorld ----

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ TEST_F(FallingTest, MassDampingGravityScaleKinematicAndStaticBodiesBehaveAsSet) 
     EXPECT_NEAR(lift.GetTransform().localPosition.y, 1.0f, 0.01f) << "kinematic: moved by its velocity only";
     EXPECT_NEAR(lift.GetTransform().localRotation.z, 90.0f, 0.5f);
     EXPECT_NEAR(lift.Rotation(), 90.0f, 0.5f);
-    EXPECT_EQ(wall.GetTransform().localPosition, Vector3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(wall.GetTransform().localPosition, (Vector3{10.0f, 0.0f, 0.0f}));
 
     // Switching a dynamic body to kinematic and back keeps the mass that was set.
     heavy.SetType(BodyType::Kinematic);
@@ -142,6 +143,8 @@ TEST_F(PlaneTest, CopiesOfATemplateJoinTheWorldWithTheTemplatesShapesAndSettings
     EXPECT_TRUE(body->IsSimulated());
     ASSERT_EQ(body->ShapeCount(), 1u);
     EXPECT_EQ(body->Options(0).tag, "coin");
+    EXPECT_EQ(body->Kind(0), ShapeKind::Circle);
+    EXPECT_FLOAT_EQ(body->Radius(0), 0.5f);
     EXPECT_FLOAT_EQ(body->LinearDamping(), 1.5f);
     EXPECT_NEAR(body->Mass(), 2.0f * 3.14159265f * 0.25f, 1e-3f);
     EXPECT_EQ(world->BodyCount(), 1u);
@@ -157,6 +160,31 @@ TEST_F(PlaneTest, CopiesOfATemplateJoinTheWorldWithTheTemplatesShapesAndSettings
     Step(1);
     EXPECT_EQ(world->OverlapPoint({-5.0f, 0.9f, 0.0f}).size(), 1u);
     EXPECT_TRUE(world->OverlapPoint({-5.0f, 1.1f, 0.0f}).empty());
+}
+
+TEST_F(PlaneTest, ItemsSpawnedOnTopOfEachOtherArePushedApartBySettling) {
+    // Layers of a heap land on the same cells in the flat world; settling must separate them.
+    // Each item is made where its template stands and then moved onto its cell, as a spawner does.
+    std::vector<Body*> items;
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int cell = 0; cell < 4; ++cell) {
+            Body& item = AddCircle("Item", BodyType::Dynamic, {-5.0f, -5.0f, 0.0f}, 0.1f);
+            item.GetTransform().localPosition = {0.25f * static_cast<float>(cell), 0.0f, 0.0f};
+            item.SetLinearDamping(2.0f);
+            items.push_back(&item);
+        }
+    }
+    for (int i = 0; i < 150; ++i) {
+        world->Simulate(0.032f);
+    }
+    for (std::size_t a = 0; a < items.size(); ++a) {
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            const Vector3 pa = items[a]->GetTransform().localPosition;
+            const Vector3 pb = items[b]->GetTransform().localPosition;
+            // Touching, at most the solver's small allowed overlap apart.
+            EXPECT_GT(std::hypot(pa.x - pb.x, pa.y - pb.y), 0.18f) << a << " and " << b << " still overlap";
+        }
+    }
 }
 
 TEST_F(PlaneTest, AutomaticSimulationStepsWithTheFrameLoopOnlyWhileOn) {
@@ -266,6 +294,30 @@ TEST_F(TriggerTest, BodyChangesAskedForInsideAHandlerWaitUntilTheHandlersAreDone
     Step(1);
     ASSERT_EQ(changed, &first);
     EXPECT_EQ(first.Type(), BodyType::Kinematic);
+}
+
+TEST_F(TriggerTest, AShapeSwitchedOffInsideAHandlerStopsSensingAndTouchingAfterIt) {
+    Body& collector = AddBox("Collector", BodyType::Static, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, Sensor());
+    Body& coin = AddCircle("Coin", BodyType::Dynamic, {0.0f, 0.0f, 0.0f}, 0.2f);
+    Counts counts;
+    Count(collector, counts);
+    collector.OnTriggerEnter([&](const ContactEvent& event) {
+        event.other->SetShapeEnabled(event.otherShape, false);
+        EXPECT_FALSE(event.other->ShapeEnabled(event.otherShape));
+        EXPECT_EQ(world->OverlapPoint({0.0f, 0.0f, 0.0f}).size(), 1u) << "still there until the handlers end";
+    });
+    Step(1);
+    EXPECT_EQ(counts.enter, 1);
+    EXPECT_EQ(counts.exit, 1);
+    EXPECT_TRUE(world->OverlapPoint({0.0f, 0.0f, 0.0f}).empty());
+    EXPECT_TRUE(coin.IsSimulated()) << "the body stays, only its shape is off";
+    Step(5);
+    EXPECT_EQ(counts.enter, 1);
+
+    coin.SetShapeEnabled(0, true);
+    Step(1);
+    EXPECT_EQ(counts.enter, 2);
+    coin.SetShapeEnabled(7, false);
 }
 
 TEST_F(TriggerTest, AnObjectDestroyedInsideAHandlerLeavesAfterTheHandlersAndIsToldNothingMore) {

@@ -67,6 +67,9 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     void Forget(const Body& body);
     void Fail(std::string context, std::exception_ptr error);
     void ReportErrors();
+    // Moves a new dynamic body off another that has exactly its centre: the solver cannot tell
+    // which way to push two shapes with one centre, so they would never part. True when moved.
+    bool Unstack(b2Body& body);
 
     bool InCallbacks() const { return depth > 0; }
 
@@ -77,6 +80,7 @@ struct PhysicsWorld::Impl final : b2ContactListener {
     std::vector<CallbackError> errors;
     CallbackList<float> beforeStep;
     CallbackList<const CallbackError&> errorHandlers;
+    int nudges = 0;
     int depth = 0;
     bool flushing = false;
     bool stepping = false;
