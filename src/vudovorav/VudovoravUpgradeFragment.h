@@ -59,7 +59,6 @@ private:
     platform::reactive::Subject<platform::reactive::Unit> upgraded_;
     UpgradeProgress progress_{{}};
     config::VudovoravGlobalConfig global_;
-    bool subscribed_ = false;
 };
 
 }  // namespace tobrins::vudovorav

@@ -9,7 +9,7 @@ namespace tobrins::platform::engine {
 class GameObject;
 namespace animation {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 }  // namespace animation
 }  // namespace tobrins::platform::engine
 namespace tobrins::platform::physics {

@@ -243,5 +243,34 @@ TEST_F(VudovoravCollectionTest, AnItemFrozenWhileItStillMovesStaysWhereItWasFroz
     EXPECT_EQ(ruby.Velocity(), Vector3::Zero());
 }
 
+TEST_F(VudovoravCollectionTest, ASpawnerWithoutUsableTemplatesSaysSoAndSpawnsNothing) {
+    config::VudovoravHeapConfig heap;
+    heap.Resources[VudovoravCollectorResourceType::Coins] = 3;
+    GameObject& bare = Template("Bare");
+    bare.AddComponent<Body>(BodyType::Dynamic).AddCircle(0.1f);
+    VudovoravItemTemplates broken;
+    broken.Default = &bare;
+    struct Case {
+        const char* name;
+        const VudovoravItemTemplates* templates;
+        const char* log;
+    };
+    for (const Case& c : {Case{"no templates", nullptr, "has no item templates"},
+                          Case{"a template without an item", &broken, "has no resource item"}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& object = Scene().CreateGameObject("Heap");
+        auto& heapSpawner = object.AddComponent<VudovoravResourcesSpawner>();
+        if (c.templates != nullptr) {
+            heapSpawner.SetTemplates(*c.templates);
+        }
+        heapSpawner.SetConfig(heap, 0);
+        platform::log::ScopedLogCapture capture;
+        heapSpawner.SpawnResourcesIfRequired(0);
+        RunFrames(2);
+        EXPECT_TRUE(heapSpawner.Resources().empty());
+        EXPECT_TRUE(capture.Contains(c.log, platform::log::LogLevel::Error));
+    }
+}
+
 }  // namespace
 }  // namespace tobrins::vudovorav

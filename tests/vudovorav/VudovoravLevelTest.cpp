@@ -25,6 +25,7 @@
 #include "vudovorav/VudovoravHitTrigger.h"
 #include "vudovorav/VudovoravLevel.h"
 #include "vudovorav/VudovoravLevelBuilder.h"
+#include "vudovorav/VudovoravLevelRules.h"
 #include "vudovorav/VudovoravMagnetBoost.h"
 #include "vudovorav/VudovoravMainFragment.h"
 #include "vudovorav/VudovoravResourceCollider.h"
@@ -133,6 +134,9 @@ TEST_F(VudovoravLevelTest, ALevelIsBuiltAlongTheTrackWithItsPartsWiredAndTheNear
     EXPECT_FALSE(vault.FindChild("Container 1")->ActiveSelf());
     EXPECT_TRUE(vault.FindChild("Container 2")->ActiveSelf());
     EXPECT_FALSE(vault.FindChild("Container 3")->ActiveSelf());
+    // As many containers as the level rules allow vault sizes.
+    EXPECT_NE(vault.FindChild("Container " + std::to_string(VaultContainerCount)), nullptr);
+    EXPECT_EQ(vault.FindChild("Container " + std::to_string(VaultContainerCount + 1)), nullptr);
 }
 
 TEST_F(VudovoravLevelTest, DrivingOnWakesTheVaultAndMovesTheShownDecorations) {
