@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "meta/downtime/DowntimeService.h"
 #include "meta/downtime/TimeAccelerationService.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "tutorial/nodes/activities/TutorialFieldActivities.h"
 
 namespace tobrins::field {
 namespace {
@@ -328,6 +330,57 @@ TEST_F(MysteryBarrelSpawnerTest, AnUnsupportedRewardIsLoggedAndNothingIsPlaced) 
     EXPECT_TRUE(field_.GetAll<MysteryBarrel>().empty());
     EXPECT_EQ(barrels_.QueuedCount(), 0u);
     EXPECT_EQ(reporter_.reports.size(), 1u);
+}
+
+// The tutorial's scripted barrels come from the same cannon.
+TEST_F(MysteryBarrelSpawnerTest,
+       TheTutorialsShotsLandTheirTobrinOrDynamiteAndRestartTheCountdownEvenOnAFullField) {
+    using Action = tutorial::Tutorial9MysteryBarrelActivityData::MysteryBarrelAction;
+    const auto run = [this](Action action) {
+        auto record = std::make_shared<tutorial::Tutorial9MysteryBarrelActivityData>();
+        record->Action = action;
+        tutorial::Tutorial9MysteryBarrelActivity(record, spawner_).Initialize();
+    };
+    SetStamp(now_ - 10);
+    run(Action::Shoot);
+    ASSERT_EQ(field_.GetAll<MysteryBarrel>().size(), 1u);
+    const auto shot = field_.GetAll<MysteryBarrel>().front();
+    EXPECT_EQ(shot->Type(), balance::MysteryBarrelType::Regular);
+    EXPECT_EQ(shot->RewardType(), config::UniversalRewardType::Worker);
+    const auto tobrin = std::dynamic_pointer_cast<Worker>(shot->Entity());
+    ASSERT_NE(tobrin, nullptr);
+    EXPECT_EQ(tobrin->Level(), 2);
+    EXPECT_EQ(barrels_.QueuedCount(), 1u) << "it lands with the spawn animation";
+    EXPECT_EQ(Stamp(), now_);
+
+    now_ += 5;
+    run(Action::Dynamite);
+    ASSERT_EQ(field_.GetAll<MysteryBarrel>().size(), 2u);
+    const auto blast = field_.GetAll<MysteryBarrel>().back();
+    EXPECT_EQ(blast->RewardType(), config::UniversalRewardType::Dynamite);
+    const auto dynamite = std::dynamic_pointer_cast<Dynamite>(blast->Entity());
+    ASSERT_NE(dynamite, nullptr);
+    EXPECT_EQ(dynamite->Level(), 6);
+
+    // No free cell: the barrel is lost, the next one is still a full interval away.
+    common::Int2 cell;
+    while (spawnPositions_.TryGetGridPosition(cell)) {
+        Place<Coin>(cell);
+    }
+    SetStamp(now_ - 500);
+    now_ += 5;
+    run(Action::Shoot);
+    EXPECT_EQ(field_.GetAll<MysteryBarrel>().size(), 2u);
+    EXPECT_EQ(Stamp(), now_);
+
+    // A lock holds the cannon's own barrels until an unlock.
+    run(Action::Lock);
+    EXPECT_FALSE(spawner_.IsEnabled());
+    run(Action::Lock);
+    EXPECT_FALSE(spawner_.IsEnabled());
+    run(Action::Unlock);
+    EXPECT_TRUE(spawner_.IsEnabled());
+    EXPECT_THROW(run(static_cast<Action>(9)), std::out_of_range);
 }
 
 class WizardSpawnerTest : public SpawnWorld {

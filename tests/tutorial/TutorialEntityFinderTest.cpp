@@ -26,6 +26,8 @@
 #include "meta/rewards/ResourceGiver.h"
 #include "platform/log/ScopedLogCapture.h"
 #include "platform/reactive/Subject.h"
+#include "tutorial/graph/TutorialNodesContainer.h"
+#include "tutorial/nodes/activities/TutorialCaptureActivities.h"
 #include "tutorial/nodes/finders/EntityFinder.h"
 #include "ui/MemoryRecordProxy.h"
 #include "userdata/PersistentData.h"
@@ -225,3 +227,56 @@ TEST_F(TutorialEntityFinderTest, BarrelsAndTheirContentsAndAnUndefinedKind) {
 
 }  // namespace entity_finder_cases
 }  // namespace tobrins::tutorial
+
+namespace tobrins::tutorial::entity_finder_cases {
+
+// The bonus-level lesson chooses its shaft when its step ends, over the same small field.
+TEST_F(TutorialEntityFinderTest,
+       TheBonusLessonChoosesTheFirstQualifyingShaftTheSmithyOnlyWhenNoOtherQualifies) {
+    // Every shaft's next bonus level is its level 3.
+    config::ShaftBonusLevelsConfig::ShaftBonusLevels byType;
+    for (ShaftType type : {ShaftType::First, ShaftType::Second, ShaftType::Third, ShaftType::Smithy}) {
+        byType.insert_or_assign(type, std::vector<config::ShaftBonusLevelConfig>{{3, 1}});
+    }
+    bonusLevels_.Levels.insert_or_assign(1, byType);
+    auto finderRecord = std::make_shared<Tutorial5ShaftFinderData>();
+    finderRecord->Guid = SerializableGuid::Parse("00000000-0000-0000-0000-000000000001");
+    auto selectRecord = std::make_shared<Tutorial5SelectShaftActivityData>();
+    selectRecord->Guid = SerializableGuid::Parse("00000000-0000-0000-0000-000000000002");
+    selectRecord->Finder = finderRecord->Guid;
+    std::vector<std::unique_ptr<TutorialObject>> nodes;
+    nodes.push_back(std::make_unique<Tutorial5ShaftFinder>(finderRecord));
+    nodes.push_back(std::make_unique<Tutorial5SelectShaftActivity>(selectRecord, levelUps_, field_));
+    const TutorialNodesContainer container(nodes);
+    for (const auto& node : nodes) {
+        node->Link(container);
+    }
+    auto& finder = static_cast<Tutorial5ShaftFinder&>(*nodes[0]);
+    auto& select = static_cast<Tutorial5SelectShaftActivity&>(*nodes[1]);
+    const auto chosen = [&] {
+        select.Initialize();
+        select.Dispose();
+        return static_cast<ShaftTypeFinder&>(finder).Get();
+    };
+
+    // Level 2 to 3 costs 20 coins; 1 to 3 costs 30.
+    const auto smithy = PlaceShaft({1, 3}, ShaftType::Smithy, 2, false);
+    const auto inactive = PlaceShaft({2, 3}, ShaftType::First, 2, false);
+    const auto third = PlaceShaft({3, 3}, ShaftType::Third, 1, true);
+    const auto second = PlaceShaft({4, 3}, ShaftType::Second, 2, true);
+    SetCoins(20);
+    EXPECT_EQ(static_cast<ShaftTypeFinder&>(finder).Get(), ShaftType::First) << "not chosen yet";
+    EXPECT_EQ(chosen(), ShaftType::Second) << "the third's bonus level costs 30, the first is off";
+    SetCoins(30);
+    EXPECT_EQ(chosen(), ShaftType::Third) << "the first in the field's order";
+    SetCoins(10);
+    EXPECT_EQ(chosen(), ShaftType::First) << "none qualifies and the smithy is off";
+    smithy->SetIsActivated(true);
+    SetCoins(20);
+    second->SetIsActivated(false);
+    EXPECT_EQ(chosen(), ShaftType::Smithy) << "only the smithy qualifies";
+    (void)inactive;
+    (void)third;
+}
+
+}  // namespace tobrins::tutorial::entity_finder_cases

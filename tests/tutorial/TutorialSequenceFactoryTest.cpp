@@ -226,7 +226,10 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
     for (const TutorialNodeTable::Row& row : TutorialNodeTable::Adventure()) {
         adventure.push_back(row.name);
     }
-    std::vector<std::string> expected(names.begin(), names.end() - 1);
+    const std::vector<std::string> mainOnly{"PrioritizeGateMiningActivityData", "UiScrollLockActivityData"};
+    ASSERT_GE(names.size(), mainOnly.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), mainOnly);
+    std::vector<std::string> expected(names.begin(), names.end() - 2);
     expected.push_back("CameraScrollBlockActivityData");
     expected.push_back("InputLockAdventureActivityData");
     EXPECT_EQ(adventure, expected);

@@ -10,12 +10,16 @@ class CardsConfig;
 }
 namespace tobrins::field {
 class EntityDropService;
+class EntityStateChanged;
 class Field;
+class MysteryBarrelSpawner;
 class PathfindingInfoService;
+class Shaft;
 class ShaftAutomationInfoCalculator;
 class ShaftLevelUpService;
 }  // namespace tobrins::field
 namespace tobrins::field::view {
+class CameraController;
 class CameraScroll;
 class EntityClickService;
 class EntityDragService;
@@ -24,6 +28,11 @@ class EntityUiViewSpawner;
 namespace tobrins::ui {
 class UIProvider;
 }
+namespace tobrins::userdata {
+class CardContainer;
+class IMechanicsDataProvider;
+class IMiscDataProvider;
+}  // namespace tobrins::userdata
 namespace tobrins::ui::adventure {
 class AdventureEntityClickService;
 }
@@ -40,6 +49,7 @@ class ITutorialCameraScroll;
 class ITutorialClickFilter;
 class ITutorialClickSwitch;
 class ITutorialDropCell;
+class ITutorialGrants;
 class ITutorialHintTexts;
 class ITutorialScreens;
 class ITutorialShop;
@@ -97,6 +107,20 @@ struct TutorialNodeServices {
     ITutorialClickSwitch* DragSwitch = nullptr;
     // The shop window of the window stack.
     ITutorialShop* Shop = nullptr;
+
+    field::EntityStateChanged* EntityStateChanged = nullptr;
+    field::view::CameraController* CameraController = nullptr;
+    field::MysteryBarrelSpawner* MysteryBarrelSpawner = nullptr;
+    // The object analytics' report of the smithy's automation; empty reports nothing.
+    std::function<void(const field::Shaft&)> OnSmithyIsAutomated;
+    // The current mode's cards, to change.
+    std::function<userdata::CardContainer&()> Cards;
+    // The shop's potions, the cards' upgrade costs, the payouts, the doubled income and the free
+    // chests, as the grant activities ask them.
+    ITutorialGrants* Grants = nullptr;
+    // The global records' flags and mechanics unlocks.
+    userdata::IMiscDataProvider* MiscData = nullptr;
+    userdata::IMechanicsDataProvider* MechanicsData = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's

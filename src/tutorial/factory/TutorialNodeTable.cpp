@@ -22,6 +22,9 @@
 #include "tutorial/nodes/activities/PointUiObjectActivity.h"
 #include "tutorial/nodes/activities/PointWorldPosActivity.h"
 #include "tutorial/nodes/activities/ShowBubbleActivity.h"
+#include "tutorial/nodes/activities/TutorialCaptureActivities.h"
+#include "tutorial/nodes/activities/TutorialFieldActivities.h"
+#include "tutorial/nodes/activities/TutorialGrantActivities.h"
 #include "tutorial/nodes/activities/TutorialUiActivities.h"
 #include "tutorial/nodes/checkers/BarrelClickChecker.h"
 #include "tutorial/nodes/checkers/ButtonClickChecker.h"
@@ -288,6 +291,95 @@ std::unique_ptr<TutorialObject> BuildEventBubble(const Context& context, const R
         services.PlayBubbleSound, services.CurrentEventType);
 }
 
+std::unique_ptr<TutorialObject> BuildMoveCameraToSmithy(const Context& context, const Record& record) {
+    return std::make_unique<MoveCameraToSmithyActivity>(
+        std::static_pointer_cast<const MoveCameraToSmithyActivityData>(record),
+        Require(context.services.CameraController, "camera controller"));
+}
+
+std::unique_ptr<TutorialObject> BuildActivateSmithy(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<ActivateSmithyActivity>(
+        std::static_pointer_cast<const ActivateSmithyActivityData>(record), Require(services.Field, "Field"),
+        Require(services.EntityStateChanged, "EntityStateChanged"), services.OnSmithyIsAutomated);
+}
+
+std::unique_ptr<TutorialObject> BuildPauseSmithy(const Context& context, const Record& record) {
+    const TutorialNodeServices& services = context.services;
+    return std::make_unique<PauseSmithyActivity>(
+        std::static_pointer_cast<const PauseSmithyActivityData>(record), Require(services.Field, "Field"),
+        Require(services.EntityStateChanged, "EntityStateChanged"),
+        Require(services.EntityUiViewSpawner, "EntityUiViewSpawner"));
+}
+
+std::unique_ptr<TutorialObject> BuildPrioritizeGateMining(const Context& context, const Record& record) {
+    return std::make_unique<PrioritizeGateMiningActivity>(
+        std::static_pointer_cast<const PrioritizeGateMiningActivityData>(record),
+        Require(context.services.EntityDropService, "EntityDropService"));
+}
+
+std::unique_ptr<TutorialObject> BuildMysteryBarrel(const Context& context, const Record& record) {
+    return std::make_unique<Tutorial9MysteryBarrelActivity>(
+        std::static_pointer_cast<const Tutorial9MysteryBarrelActivityData>(record),
+        Require(context.services.MysteryBarrelSpawner, "MysteryBarrelSpawner"));
+}
+
+TutorialCards CardsOf(const TutorialNodeServices& services) {
+    if (!services.Cards) {
+        throw std::logic_error("the tutorial's nodes were given no cards");
+    }
+    return services.Cards;
+}
+
+std::unique_ptr<TutorialObject> BuildAddCard(const Context& context, const Record& record) {
+    return std::make_unique<AddCardActivity>(std::static_pointer_cast<const AddCardActivityData>(record),
+                                             Require(context.services.CardsConfig, "CardsConfig"),
+                                             CardsOf(context.services));
+}
+
+// An activity that asks the game's grants alone.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnGrants(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Require(context.services.Grants, "grants"));
+}
+
+std::unique_ptr<TutorialObject> BuildAddMissingElixirs(const Context& context, const Record& record) {
+    return std::make_unique<AddMissingElixirsActivity>(
+        std::static_pointer_cast<const AddMissingElixirsActivityData>(record),
+        Require(context.services.Grants, "grants"), CardsOf(context.services));
+}
+
+std::unique_ptr<TutorialObject> BuildGlobalFlag(const Context& context, const Record& record) {
+    return std::make_unique<GlobalFlagActivity>(
+        std::static_pointer_cast<const GlobalFlagActivityData>(record),
+        Require(context.services.MiscData, "misc record"));
+}
+
+std::unique_ptr<TutorialObject> BuildUnlockAutomation(const Context& context, const Record& record) {
+    return std::make_unique<UnlockAutomationMechanicsActivity>(
+        std::static_pointer_cast<const UnlockAutomationMechanicsData>(record),
+        Require(context.services.MechanicsData, "mechanics record"));
+}
+
+std::unique_ptr<TutorialObject> BuildClearCheckpointGroup(const Context& context, const Record& record) {
+    return std::make_unique<ClearCheckpointGroupActivity>(
+        std::static_pointer_cast<const ClearCheckpointGroupActivityData>(record),
+        Require(context.services.UserDataContainer, "player data"));
+}
+
+std::unique_ptr<TutorialObject> BuildTutorialEvent(const Context& context, const Record& record) {
+    return std::make_unique<TutorialEventActivity>(
+        std::static_pointer_cast<const TutorialEventActivityData>(record), context.tutorialEvent);
+}
+
+std::unique_ptr<TutorialObject> BuildSelectShaft(const Context& context, const Record& record) {
+    return std::make_unique<Tutorial5SelectShaftActivity>(
+        std::static_pointer_cast<const Tutorial5SelectShaftActivityData>(record),
+        Require(context.services.ShaftLevelUpService, "ShaftLevelUpService"),
+        Require(context.services.Field, "Field"));
+}
+
 struct Tables {
     std::vector<TutorialNodeTable::Row> main;
     std::vector<TutorialNodeTable::Row> adventure;
@@ -326,18 +418,30 @@ struct Tables {
 Tables MakeTables() {
     Tables tables;
     tables.Both<TutorialStepData>(&BuildFromRecord<TutorialStepData, TutorialStep>);
+    tables.Both<ActivateSmithyActivityData>(&BuildActivateSmithy);
+    tables.Both<AddCardActivityData>(&BuildAddCard);
+    tables.Both<AddFreeTimePotionsActivityData>(
+        &BuildOnGrants<AddFreeTimePotionsActivityData, AddFreeTimePotionsActivity>);
+    tables.Both<AddMissingElixirsActivityData>(&BuildAddMissingElixirs);
     tables.Both<BlackHoleActivityData>(&BuildBlackHole);
     tables.Both<BlackHoleEntityActivityData>(&BuildBlackHoleEntity);
+    tables.Both<ClearCheckpointGroupActivityData>(&BuildClearCheckpointGroup);
     tables.Both<ClickButtonActivityData>(&BuildFromRecord<ClickButtonActivityData, ClickButtonActivity>);
+    tables.Both<DoubleIncomeFreeActivityData>(
+        &BuildOnGrants<DoubleIncomeFreeActivityData, DoubleIncomeFreeActivity>);
     tables.Both<DragAnimationActivityData>(
         &BuildDragAnimation<DragAnimationActivityData, DragAnimationActivity>);
     tables.Both<DragAnimationDynamicActivityData>(
         &BuildDragAnimation<DragAnimationDynamicActivityData, DragAnimationDynamicActivity>);
     tables.Both<ElementAccessActivityData>(&BuildElementAccess);
     tables.Both<EventBubbleActivityData>(&BuildEventBubble);
+    tables.Both<FreeChestActivityData>(&BuildOnGrants<FreeChestActivityData, FreeChestActivity>);
+    tables.Both<GlobalFlagActivityData>(&BuildGlobalFlag);
     tables.Both<InputLockActivityData>(&BuildInputLock);
     tables.Both<LimitClickActivityData>(&BuildLimitClick);
     tables.Both<LimitDropActivityData>(&BuildLimitDrop);
+    tables.Both<MoveCameraToSmithyActivityData>(&BuildMoveCameraToSmithy);
+    tables.Both<PauseSmithyActivityData>(&BuildPauseSmithy);
     tables.Both<PointUiObjectActivityData>(
         &BuildPointUiObject<PointUiObjectActivityData, PointUiObjectActivity>);
     tables.Both<PointWorldPosActivityData>(&BuildPointWorldPos);
@@ -345,6 +449,14 @@ Tables MakeTables() {
         &BuildFromRecord<ScrollToValueActivityData, ScrollToValueActivity>);
     tables.Both<ShopScrollToActivityData>(&BuildShopScrollTo);
     tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
+    tables.Both<Tutorial5SelectShaftActivityData>(&BuildSelectShaft);
+    tables.Both<Tutorial5v2PositionActivityData>(
+        &BuildFromRecord<Tutorial5v2PositionActivityData, Tutorial5v2PositionActivity>);
+    tables.Both<Tutorial5v2WorkerActivityData>(
+        &BuildFromRecord<Tutorial5v2WorkerActivityData, Tutorial5v2WorkerActivity>);
+    tables.Both<Tutorial9MysteryBarrelActivityData>(&BuildMysteryBarrel);
+    tables.Both<TutorialEventActivityData>(&BuildTutorialEvent);
+    tables.Both<UnlockAutomationMechanicsData>(&BuildUnlockAutomation);
     tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
     tables.Both<DragCheckerData>(&BuildDrag);
     tables.Both<ButtonClickCheckerData>(&BuildFromRecord<ButtonClickCheckerData, ButtonClickChecker>);
@@ -383,6 +495,7 @@ Tables MakeTables() {
     tables.Both<ShaftTypeBasicFinderData>(&BuildFromRecord<ShaftTypeBasicFinderData, ShaftTypeBasicFinder>);
     tables.Both<ShaftUpgradeButtonFinderData>(
         &BuildOnEntityViews<ShaftUpgradeButtonFinderData, ShaftUpgradeButtonFinder>);
+    tables.Both<Tutorial5ShaftFinderData>(&BuildFromRecord<Tutorial5ShaftFinderData, Tutorial5ShaftFinder>);
     tables.Both<Tutorial5UpgradeButtonFinderData>(
         &BuildOnEntityViews<Tutorial5UpgradeButtonFinderData, Tutorial5UpgradeButtonFinder>);
     tables.Both<UiObjectByIdFinderData>(&BuildUiObjectById);
@@ -396,6 +509,7 @@ Tables MakeTables() {
     tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);
     tables.Both<TutorialBranchData>(&BuildFromRecord<TutorialBranchData, TutorialBranch>);
     tables.Both<TutorialRestartData>(&BuildFromRecord<TutorialRestartData, TutorialRestart>);
+    tables.MainOnly<PrioritizeGateMiningActivityData>(&BuildPrioritizeGateMining);
     tables.MainOnly<UiScrollLockActivityData>(
         &BuildFromRecord<UiScrollLockActivityData, UiScrollLockActivity>);
     tables.AdventureOnly<CameraScrollBlockActivityData>(&BuildCameraScrollBlock);

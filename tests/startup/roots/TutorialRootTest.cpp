@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "ads/IAdsDoubleIncomeService.h"
 #include "adventure/AdventureService.h"
+#include "config/CardsConfig.h"
 #include "field/Barrel.h"
 #include "field/EntityDropService.h"
 #include "field/Field.h"
@@ -29,14 +31,24 @@
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/FieldModule.h"
+#include "startup/roots/game/LevelModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
+#include "startup/roots/project/RecordsModule.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/PruvoSaveUserDataService.h"
+#include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/TutorialServiceAdventure.h"
+#include "tutorial/factory/TutorialNodeTable.h"
+#include "tutorial/factory/TutorialSequenceFactory.h"
+#include "tutorial/graph/ITutorialActivity.h"
+#include "tutorial/graph/TutorialSequenceData.h"
+#include "tutorial/runtime/TutorialEvent.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
 #include "tutorial/view/BlackHoleMultiple.h"
@@ -49,6 +61,10 @@
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "userdata/CardContainer.h"
+#include "userdata/IMechanicsDataProvider.h"
+#include "userdata/MechanicsData.h"
+#include "userdata/MiscData.h"
 
 namespace tobrins::startup {
 namespace {
@@ -468,6 +484,81 @@ TEST_F(TutorialRootTest, ANewPlayerIsLedFromTheBuyButtonToTheFirstMerge) {
     EXPECT_FALSE(overlay->IsShown()) << "the field is open for the drag";
     EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "one hand: the buy button's was given back";
     EXPECT_TRUE(SavedGroup("Tutorial 1")) << "the purchase is a checkpoint";
+}
+
+}  // namespace
+}  // namespace tobrins::startup
+
+namespace tobrins::startup {
+namespace {
+
+// The game scene hands the field, grant and capture activities every service they take: each of
+// them builds, and those that change the player's records do so through the scene's own services.
+TEST_F(TutorialRootTest, TheGamesActivitiesBuildOverTheScenesServicesAndChangeItsRecords) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    const config::CardConfig& card = root_->Records().SpecificConfigContainer().Cards.Cards.front();
+    const auto node = [](int id, const std::string& type, const std::string& fields) {
+        const std::string digits = std::to_string(id);
+        return R"({"$type": ")" + type + R"(", "Guid": "00000000-0000-0000-0000-)" +
+               std::string(12 - digits.size(), '0') + digits + "\"" + (fields.empty() ? "" : ", " + fields) +
+               "}";
+    };
+    const std::string text =
+        R"({"ObjectData": [)" + node(1, "ActivateSmithyActivityData", "") + ", " +
+        node(2, "PauseSmithyActivityData", R"("Type": 1)") + ", " +
+        node(3, "MoveCameraToSmithyActivityData", "") + ", " +
+        node(4, "PrioritizeGateMiningActivityData", "") + ", " +
+        node(5, "Tutorial9MysteryBarrelActivityData", R"("Action": 0)") + ", " +
+        node(6, "AddCardActivityData",
+             R"("CardType": )" + std::to_string(static_cast<int>(card.Type)) + R"(, "Value": 2)") +
+        ", " + node(7, "AddFreeTimePotionsActivityData", R"("Count": 1, "SlotId": "none")") + ", " +
+        node(8, "AddMissingElixirsActivityData", R"("CardId": ")" + card.Id + R"(", "CardLevel": 1)") + ", " +
+        node(9, "DoubleIncomeFreeActivityData", "") + ", " +
+        node(10, "FreeChestActivityData", R"("Action": 2)") + ", " +
+        node(11, "GlobalFlagActivityData", R"("Action": 0, "FlagName": "tutorial_test_flag")") + ", " +
+        node(12, "UnlockAutomationMechanicsData", "") + ", " +
+        node(13, "ClearCheckpointGroupActivityData", R"("Group": "intro")") + ", " +
+        node(14, "TutorialEventActivityData", R"("Message": "tutorial_test")") + ", " +
+        node(15, "Tutorial5ShaftFinderData", "") + ", " +
+        node(16, "Tutorial5SelectShaftActivityData", R"("Finder": "00000000-0000-0000-0000-000000000015")") +
+        ", " + node(17, "Tutorial5v2PositionActivityData", "") + ", " +
+        node(18, "Tutorial5v2WorkerActivityData", "") +
+        R"(], "Properties": {"Priority": 1, "IsHint": false}})";
+    const tutorial::TutorialSequenceData asset =
+        tutorial::TutorialSequenceData::Read("activities", text, tutorial::TutorialNodeTable::RecordTypes());
+    tutorial::TutorialCheckPoint::Activations checkPoints;
+    tutorial::TutorialSequenceList sequences;
+    platform::reactive::Subject<tutorial::TutorialEvent> events;
+    tutorial::TutorialSequenceFactory factory(Game()->Field().TutorialNodeServices(), checkPoints, sequences,
+                                              events);
+    std::unique_ptr<tutorial::TutorialSequence> built;
+    ASSERT_NO_THROW(built = factory.CreateSequence(asset));
+    const auto activity = [&built](std::size_t index) -> tutorial::ITutorialActivity& {
+        return dynamic_cast<tutorial::ITutorialActivity&>(*built->TutorialObjects().at(index));
+    };
+
+    field::EntityDropService& drops = Game()->Drag().EntityDropService();
+    activity(3).Initialize();
+    EXPECT_TRUE(drops.PrioritizeGateMining());
+    activity(3).Dispose();
+    EXPECT_FALSE(drops.PrioritizeGateMining());
+
+    userdata::CardContainer& cards = root_->Records().UserDataContainer().CardContainer();
+    const double before = static_cast<double>(cards[card.Id].Value());
+    activity(5).Initialize();
+    EXPECT_EQ(static_cast<double>(cards[card.Id].Value()), before + 2.0);
+
+    activity(8).Initialize();
+    EXPECT_TRUE(Game()->Level().IAdsDoubleIncomeService().IsFree());
+    activity(9).Initialize();
+    activity(10).Initialize();
+    EXPECT_EQ(root_->Records().GlobalUserDataContainer().MiscData().ReadOnly().TutorialFlags().count(
+                  "tutorial_test_flag"),
+              1U);
+    activity(11).Initialize();
+    EXPECT_TRUE(
+        root_->Records().IMechanicsDataProvider().MechanicsData().ReadOnly().IsAutomationMechanicUnlocked());
 }
 
 }  // namespace

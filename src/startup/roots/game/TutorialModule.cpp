@@ -4,6 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "ads/IAdsDoubleIncomeService.h"
+#include "analytics/events/ObjectEvents.h"
+#include "balance/CardInfoProvider.h"
+#include "balance/FreeChestInfo.h"
+#include "balance/FreeTimeAccelerationInfo.h"
 #include "common/EventType.h"
 #include "common/SoundType.h"
 #include "field/EntityDropService.h"
@@ -13,6 +18,7 @@
 #include "field/view/IAudioController.h"
 #include "field/view/ISoundController.h"
 #include "field/view/WorldCamera.h"
+#include "meta/rewards/ResourceGiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/reactive/Unit.h"
 #include "platform/reflect/EnumInfo.h"
@@ -20,12 +26,14 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/DragModule.h"
 #include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/LevelModule.h"
+#include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/WindowsModule.h"
@@ -34,15 +42,18 @@
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/nodes/activities/ITutorialGrants.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
 #include "tutorial/view/TutorialClickSwitchOf.h"
 #include "tutorial/view/TutorialDropCellOf.h"
-#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialEntityClicks.h"
+#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialProvider.h"
 #include "tutorial/view/TutorialProviderPool.h"
@@ -57,8 +68,41 @@
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
+#include "userdata/ResourceGiverData.h"
 
 namespace tobrins::startup {
+namespace {
+
+// The grant activities' services, read from the scene's root at each grant.
+class TutorialGrants final : public tutorial::ITutorialGrants {
+public:
+    explicit TutorialGrants(GameContext& ctx) : ctx_(ctx) {}
+
+    void AddFreeTimePotions(const std::string& slotId, std::int32_t count) override {
+        ctx_.Balance().FreeTimeAccelerationInfo().AddFreeAcceleration(slotId, count);
+        ctx_.Parent().Records().UserDataContainer().Shop().ForceSave();
+    }
+    Missing MissingToUpgrade(const std::string& cardId, std::int32_t level) const override {
+        const balance::CardInfoProvider::Resources missing =
+            ctx_.Field().CardInfoProvider().GetMissingResourcesToUpgrade(cardId, level);
+        return Missing{missing.Cards, missing.Elixir};
+    }
+    void GiveElixir(const platform::numeric::BigInteger& amount) override {
+        userdata::ResourceGiverData data;
+        data.Amount = amount;
+        data.IsWithSound = true;
+        ctx_.Balance().ResourceGiver().GiveElixir(data);
+    }
+    void MakeDoubleIncomeFree() override { ctx_.Level().IAdsDoubleIncomeService().SetIsFree(true); }
+    void ResetFreeChestQueue() override { ctx_.Mining().FreeChestInfo().ResetQueue(); }
+    void LockTheNewestFreeChest() override { ctx_.Mining().FreeChestInfo().LockTheNewestChest(); }
+    void UnlockAllFreeChests() override { ctx_.Mining().FreeChestInfo().UnlockAllChests(); }
+
+private:
+    GameContext& ctx_;
+};
+
+}  // namespace
 
 TutorialModule::TutorialModule(GameContext& ctx) : ctx_(ctx) {}
 
@@ -129,6 +173,24 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     };
 }
 
+void TutorialModule::BindTutorialGrants(tutorial::TutorialNodeServices& nodes) {
+    nodes.EntityStateChanged = &ctx_.Field().EntityStateChanged();
+    nodes.CameraController = &ctx_.Camera().CameraController();
+    nodes.MysteryBarrelSpawner = &ctx_.Mining().MysteryBarrelSpawner();
+    nodes.OnSmithyIsAutomated = [this](const field::Shaft& smithy) {
+        if (analytics::events::ObjectEvents* events = ctx_.AnalyticsEvents().FindObjectEvents()) {
+            events->OnSmithyIsAutomated(smithy);
+        }
+    };
+    nodes.Cards = [this]() -> userdata::CardContainer& {
+        return ctx_.Parent().Records().UserDataContainer().CardContainer();
+    };
+    grants_ = std::make_unique<TutorialGrants>(ctx_);
+    nodes.Grants = grants_.get();
+    nodes.MiscData = &ctx_.Parent().Records().GlobalUserDataContainer();
+    nodes.MechanicsData = &ctx_.Parent().Records().IMechanicsDataProvider();
+}
+
 void TutorialModule::BindTutorial() {
     using platform::reactive::Unit;
     ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
@@ -156,6 +218,7 @@ void TutorialModule::BindTutorial() {
     nodes.TutorialInputBlocker = tutorialInputBlocker_.get();
     nodes.TutorialUiAccessProvider = tutorialUiAccessProvider_.get();
     BindTutorialViews(nodes);
+    BindTutorialGrants(nodes);
     tutorial::TutorialActivityService::Sources sources;
     sources.beforeLevelUnload = ctx_.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     sources.windowOpened = ctx_.Windows().WindowController().WindowsOpenStream();

@@ -13,6 +13,7 @@ namespace tobrins::tutorial {
 class ITutorialCameraScroll;
 class ITutorialClickSwitch;
 class ITutorialDropCell;
+class ITutorialGrants;
 class ITutorialHintTexts;
 class ITutorialScreens;
 class ITutorialShop;
@@ -73,6 +74,9 @@ private:
     // The hand, bubble and overlay nodes' services: the tutorial layer, its pools, the screens,
     // the field camera, the bubble's sound and the current event.
     void BindTutorialViews(tutorial::TutorialNodeServices& nodes);
+    // The field control and grant nodes' services: the smithy's and the cannon's, the cards, the
+    // grants and the global records.
+    void BindTutorialGrants(tutorial::TutorialNodeServices& nodes);
 
     GameContext& ctx_;
 
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<tutorial::TutorialEntityClicks> entityClicks_;
     std::unique_ptr<tutorial::ITutorialClickSwitch> dragSwitch_;
     std::unique_ptr<tutorial::ITutorialShop> shop_;
+    std::unique_ptr<tutorial::ITutorialGrants> grants_;
     // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
     // hits of every raycaster before it.
     std::weak_ptr<platform::engine::GameObject> inputFilter_;
