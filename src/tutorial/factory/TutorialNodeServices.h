@@ -10,6 +10,7 @@ class CardsConfig;
 }
 namespace tobrins::field {
 class EntityDropService;
+class EntityStateChanged;
 class Field;
 class PathfindingInfoService;
 class ShaftAutomationInfoCalculator;
@@ -23,6 +24,9 @@ class EntityUiViewSpawner;
 }  // namespace tobrins::field::view
 namespace tobrins::ui {
 class UIProvider;
+}
+namespace tobrins::ui::common {
+class UIUnlockService;
 }
 namespace tobrins::ui::adventure {
 class AdventureEntityClickService;
@@ -43,11 +47,13 @@ class ITutorialDropCell;
 class ITutorialHintTexts;
 class ITutorialScreens;
 class ITutorialShop;
+class ITutorialWindows;
 class TutorialData;
 class TutorialInputBlocker;
 class TutorialProviderPool;
 class TutorialView;
 class TutorialUiAccessProvider;
+class TutorialViewKinds;
 
 // The game scene's services that the tutorial's nodes are built with, as its root hands them to
 // the node factory. The node library's services join here with their nodes. A node whose service
@@ -64,6 +70,7 @@ struct TutorialNodeServices {
     field::view::EntityClickService* EntityClickService = nullptr;
     field::view::EntityDragService* EntityDragService = nullptr;
     field::EntityDropService* EntityDropService = nullptr;
+    field::EntityStateChanged* EntityStateChanged = nullptr;
     field::view::CameraScroll* CameraScroll = nullptr;
     ui::UIProvider* UIProvider = nullptr;
     // The current mode's cards.
@@ -97,6 +104,12 @@ struct TutorialNodeServices {
     ITutorialClickSwitch* DragSwitch = nullptr;
     // The shop window of the window stack.
     ITutorialShop* Shop = nullptr;
+    // The window stack, the popups and the input blocker, as the window checkers ask of them, and
+    // the game's window and popup views by class name.
+    const ITutorialWindows* Windows = nullptr;
+    const TutorialViewKinds* ViewKinds = nullptr;
+    // Which HUD buttons show.
+    const ui::common::UIUnlockService* UIUnlockService = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's

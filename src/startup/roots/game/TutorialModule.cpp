@@ -20,6 +20,7 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
+#include "startup/roots/TutorialViewKindTable.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/DragModule.h"
@@ -37,12 +38,13 @@
 #include "state/SpecificConfigContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/factory/TutorialNodeServices.h"
+#include "tutorial/nodes/checkers/TutorialViewKinds.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
 #include "tutorial/view/TutorialClickSwitchOf.h"
 #include "tutorial/view/TutorialDropCellOf.h"
-#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialEntityClicks.h"
+#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialProvider.h"
 #include "tutorial/view/TutorialProviderPool.h"
@@ -51,6 +53,7 @@
 #include "tutorial/view/TutorialShop.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "tutorial/view/TutorialView.h"
+#include "tutorial/view/TutorialWindows.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -96,6 +99,7 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     nodes.DropService = dropCell_.get();
     nodes.DragService = dragCell_.get();
     nodes.EntityDropService = &ctx_.Drag().EntityDropService();
+    nodes.EntityStateChanged = &ctx_.Field().EntityStateChanged();
     cameraScrollSwitch_ =
         std::make_unique<tutorial::TutorialCameraScrollSwitch>(ctx_.Camera().CameraScroll());
     screens_ = std::make_unique<tutorial::TutorialScreens>(ctx_.Windows().WindowController(),
@@ -109,6 +113,14 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     nodes.DragSwitch = dragSwitch_.get();
     shop_ = std::make_unique<tutorial::TutorialShop>(ctx_.Windows().WindowController());
     nodes.Shop = shop_.get();
+    windows_ = std::make_unique<tutorial::TutorialWindows>(ctx_.Windows().WindowController(),
+                                                           ctx_.Popups().PopupController(),
+                                                           ctx_.Parent().Interface().UIBlockerService());
+    nodes.Windows = windows_.get();
+    viewKinds_ = std::make_unique<tutorial::TutorialViewKinds>();
+    TutorialViewKindTable::Register(*viewKinds_);
+    nodes.ViewKinds = viewKinds_.get();
+    nodes.UIUnlockService = &ctx_.Windows().UIUnlockService();
     nodes.WorldCamera = [this]() -> const platform::world::Camera* {
         const field::view::WorldCamera* camera = ctx_.Camera().FindWorldCamera();
         return camera != nullptr ? &camera->Camera() : nullptr;
