@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "tutorial/nodes/TutorialFinderKinds.h"
 #include "tutorial/nodes/checkers/AllShaftsActiveCheckerData.h"
