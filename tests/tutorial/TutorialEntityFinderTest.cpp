@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TutorialFieldFixture.h"
 #include "ads/IAdsDoubleIncomeService.h"
 #include "balance/IShaftBonusLevelFormulaInfo.h"
 #include "balance/IShaftInfoProvider.h"
@@ -40,106 +41,14 @@ using common::ShaftType;
 using EntityPtr = std::shared_ptr<field::Entity>;
 using platform::numeric::BigInteger;
 
-// Level n of any shaft costs 10 * n coins.
-class PricedShafts final : public balance::IShaftInfoProvider {
-public:
-    BigInteger GetRewardFromShaft(const balance::IShaftFacts&) override { return BigInteger(1); }
-    float GetFillTime(const balance::IShaftFacts&) override { return 1; }
-    float GetFillPerSecondForShaft(const balance::IShaftFacts&) override { return 1; }
-    BigInteger GetUpgradePriceForLevel(const balance::IShaftFacts&, std::int32_t level) override {
-        return BigInteger(10) * BigInteger(level);
-    }
-};
-
-class NoBonusFormula final : public balance::IShaftBonusLevelFormulaInfo {
-public:
-    void ChooseFormulaIndexOnNextLevel() override {}
-    BigInteger ElixirRewardFormulaResult(ShaftType, std::int32_t) const override { return BigInteger(0); }
-};
-
-class NoPayouts final : public meta::rewards::ResourceGiver {};
-
-class NoAds final : public ads::IAdsDoubleIncomeService {
-public:
-    std::int64_t GetAdsPassedSecondsInDowntime(std::int64_t) const override { return 0; }
-};
-
-class Coins final : public field::ISoftResourceProvider {
-public:
-    userdata::SoftResource& SoftResource() override { return coins; }
-    const userdata::SoftResource& SoftReadOnly() const override { return coins; }
-    userdata::SoftResource coins;
-};
-
-// The automation states of the shaft types that the test sets; any other type cannot be
-// automated.
-class AutomationStates final : public field::ShaftAutomationInfoCalculator {
-public:
-    field::ShaftAutomationInfo CalculateShaftAutomationInfo(const field::Shaft& shaft) const override {
-        field::ShaftAutomationInfo info;
-        info.VisualState = ready.count(shaft.Type()) != 0U
-                               ? field::AutomateButtonVisualState::CanBeAutomated
-                               : field::AutomateButtonVisualState::CantBeAutomated;
-        return info;
-    }
-    std::set<ShaftType> ready;
-};
-
-// A small field with the game's own shaft level-up service: what a shaft can level to follows the
-// coins.
-class TutorialEntityFinderTest : public ::testing::Test {
+class TutorialEntityFinderTest : public field_fixture::TutorialFieldFixture {
 protected:
-    TutorialEntityFinderTest() { field_.SetGridSize({11, 16}); }
-
-    template <typename T>
-    std::shared_ptr<T> Place(common::Int2 cell) {
-        auto entity = std::make_shared<T>();
-        entity->SetGridPosition(cell);
-        entity->SetCells({cell});
-        EXPECT_TRUE(field_.AddToField(entity));
-        return entity;
-    }
-    std::shared_ptr<field::Shaft> PlaceShaft(common::Int2 cell, ShaftType type, std::int32_t level,
-                                             bool activated) {
-        auto shaft = Place<field::Shaft>(cell);
-        shaft->SetType(type);
-        shaft->SetLevel(level);
-        shaft->SetIsActivated(activated);
-        return shaft;
-    }
-    std::shared_ptr<field::Worker> PlaceWorker(common::Int2 cell, std::int32_t level, bool mining) {
-        auto worker = Place<field::Worker>(cell);
-        worker->SetLevel(level);
-        worker->SetIsMining(mining);
-        return worker;
-    }
-    void SetCoins(std::int64_t coins) { coins_.coins.ResetWithRedraw(BigInteger(coins)); }
-
     EntityFinder Finder(EntityFinderType type) {
         auto record = std::make_shared<EntityFinderData>();
         record->Type = type;
         return EntityFinder(record, field_, levelUps_, automation_);
     }
     EntityPtr Find(EntityFinderType type) { return Finder(type).FindEntity(); }
-
-    // Shafts without bonus levels in the config are logged once each.
-    platform::log::ScopedLogCapture log_;
-    field::Field field_;
-    field::EntityStateChanged entityStateChanged_;
-    Coins coins_;
-    ui::testsupport::MemoryRecordProxy<userdata::PersistentData> persistent_;
-    config::ShaftBonusLevelsConfig bonusLevels_;
-    NoBonusFormula bonusFormula_;
-    PricedShafts shaftInfo_;
-    NoPayouts payouts_;
-    NoAds ads_;
-    platform::reactive::Subject<field::ShaftUiViewPair> viewAdded_;
-    platform::reactive::Subject<field::ShaftUiViewPair> viewRemoved_;
-    platform::reactive::Subject<platform::reactive::Unit> adsBoost_;
-    field::ShaftLevelUpService levelUps_{viewAdded_,  viewRemoved_, entityStateChanged_, coins_,
-                                         persistent_, bonusLevels_, bonusFormula_,       shaftInfo_,
-                                         payouts_,    ads_,         adsBoost_,           field_};
-    AutomationStates automation_;
 };
 
 TEST_F(TutorialEntityFinderTest, TobrinsAreChosenByLevelAmongThoseThatQualifyTheFirstAddedOnATie) {

@@ -226,10 +226,19 @@ TEST_F(TutorialSequenceFactoryTest, TheTablesListTheGraphsOwnRecordsInTheirOrder
     for (const TutorialNodeTable::Row& row : TutorialNodeTable::Adventure()) {
         adventure.push_back(row.name);
     }
-    const std::vector<std::string> mainOnly{"PrioritizeGateMiningActivityData", "UiScrollLockActivityData"};
-    ASSERT_GE(names.size(), mainOnly.size());
-    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), mainOnly);
-    std::vector<std::string> expected(names.begin(), names.end() - 2);
+    // The main game's own rows come last in its table.
+    const std::vector<std::string> mainOnly{"PrioritizeGateMiningActivityData", "UiScrollLockActivityData",
+                                            "MiniGameUnlockedCheckerData"};
+    std::vector<std::string> expected;
+    bool mainOnlyReached = false;
+    for (const std::string& name : names) {
+        const bool isMainOnly = std::find(mainOnly.begin(), mainOnly.end(), name) != mainOnly.end();
+        EXPECT_FALSE(mainOnlyReached && !isMainOnly) << name << " after the main game's own rows";
+        mainOnlyReached = mainOnlyReached || isMainOnly;
+        if (!isMainOnly) {
+            expected.push_back(name);
+        }
+    }
     expected.push_back("CameraScrollBlockActivityData");
     expected.push_back("InputLockAdventureActivityData");
     EXPECT_EQ(adventure, expected);

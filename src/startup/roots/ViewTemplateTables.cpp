@@ -1,9 +1,11 @@
 #include "startup/roots/PopupViewTemplates.h"
+#include "startup/roots/TutorialViewKindTable.h"
 #include "startup/roots/WindowViewTemplates.h"
 
 #include <string>
 
 #include "platform/engine/ViewTemplateRegistry.h"
+#include "tutorial/nodes/checkers/TutorialViewKinds.h"
 #include "ui/popup/activateshafts/ActivateShaftsPopupProvider.h"
 #include "ui/popup/ads/AdsDoubledIncomePopupProvider.h"
 #include "ui/popup/adventure/AdventureCompassInfoPopupProvider.h"
@@ -101,8 +103,10 @@
 #include "vudovorav/view/VudovoravTimerPopup.h"
 #include "vudovorav/view/VudovoravWindow.h"
 
-// The two tables of view templates, the popups' and the windows', in one unit over one helper.
 #include "ui/window/shop/ShopWindowProvider.h"
+
+// The two tables of view templates, the popups' and the windows', and the tutorial's names of the
+// same views, in one unit over one list of each.
 namespace tobrins::startup {
 namespace {
 
@@ -111,110 +115,103 @@ void RegisterView(platform::engine::ViewTemplateRegistry& registry) {
     registry.Register(std::string(View::TemplateKey), &View::Build);
 }
 
+template <typename... Views>
+struct ViewList {};
+
+template <typename... Views>
+void RegisterViews(platform::engine::ViewTemplateRegistry& registry, ViewList<Views...>) {
+    (RegisterView<Views>(registry), ...);
+}
+
+// The popups the game shows, in the order their templates are registered.
+using PopupViews = ViewList<
+    ui::popup::commonpopups::BasicPopupProvider, ui::popup::commonpopups::InfoPopupProvider,
+    ui::popup::commonpopups::LoadingPopupProvider, ui::popup::commonpopups::NoInternetPopupProvider,
+    ui::popup::commonpopups::ConfirmationPopupProvider, ui::popup::shaftactivate::ShaftActivatePopupProvider,
+    ui::popup::magiclevel::UpgradeMagicLevelProvider, ui::popup::startupchecks::ForceUpdatePopupProvider,
+    ui::popup::startupchecks::TechnicalWorkPopupProvider, ui::popup::chestopen::ChestOpenPopupProvider,
+    ui::popup::rewards::IAPRewardsPopupProvider, ui::popup::unlock::UnlockPopupProvider,
+    ui::popup::zoneunlock::ZoneUnlockPopupProvider, ui::popup::chestinfo::BasicChestInfoPopupProvider,
+    ui::popup::activateshafts::ActivateShaftsPopupProvider,
+    ui::popup::shaftautomation::ShaftAutomatePopupProvider, ui::popup::cardupgrade::CardUpgradePopupProvider,
+    ui::popup::cardupgrade::CardToAdventurePopupProvider,
+    ui::popup::adventure::AdventurePremiumPassPopupProvider,
+    ui::popup::adventure::AdventureCompassInfoPopupProvider,
+    ui::popup::adventure::AdventureIntroTutorialPopupProvider,
+    ui::popup::adventure::AdventurePremiumPassInfoPopupProvider,
+    ui::popup::magiclevel::MagicLevelHelpProvider, ui::popup::portal::VudovoravStartPopup,
+    vudovorav::view::VudovoravTimerPopup, vudovorav::view::VudovoravEndPopup,
+    ui::popup::portal::PortalOpenPopupProvider, ui::popup::surprise::SurprisePopupProvider,
+    ui::popup::cardupgrade::UpgradeAnimatedPopupProvider,
+    ui::popup::cardupgrade::RareItemUpgradePopupProvider,
+    ui::popup::cardupgrade::LegendaryItemUpgradePopupProvider, ui::popup::shop::BuyItemPopupProvider,
+    ui::popup::shop::BuyChestPopupProvider, ui::popup::shop::BuyTimePotionPopupProvider,
+    ui::popup::shop::BuyResourcePopupProvider, ui::popup::buyabsent::BuyAbsentResourcesProvider,
+    ui::popup::timepotion::ApplyTimePotionPopupProvider, ui::popup::settings::SettingsPopupProvider,
+    ui::popup::settings::LanguageSelectionPopupProvider, ui::popup::settings::InviteFriendsPopupProvider,
+    ui::popup::signin::SignInPopupProvider, ui::popup::chooseprogress::ChooseProgressProvider,
+    ui::popup::removeprogress::RequestRemoveProgressPopupProvider,
+    ui::popup::removeprogress::CancelRemoveProgressPopupProvider, ui::popup::feedback::FeedbackPopupProvider,
+    ui::popup::feedback::FeedbackRequestPopupProvider, ui::popup::feedback::FeedbackSentPopupProvider,
+    ui::popup::notifications::NotificationsPermissionProvider,
+    ui::popup::notifications::NotificationsInstructionsProvider, ui::popup::idfa::IdfaPopupProvider,
+    ui::popup::rateus::RateUsPopupProvider, ui::popup::mail::MailPopupProvider,
+    ui::popup::mail::LetterPopupProvider, ui::popup::cones::ConesRewardPopup,
+    ui::popup::cones::ConesHelpPopup, ui::popup::cones::ConesPremiumPopup,
+    ui::popup::piggybank::PiggyBankPopupProvider, ui::popup::piggybank::PiggyBankHelpPopupProvider,
+    ui::popup::minigames::StorageInfoPopupProvider, ui::popup::jettonsshop::JettonsShopPopupProvider,
+    ui::popup::jettonsshop::JettonsShopHelpPopupProvider, ui::popup::dailytasks::DailyTasksPopupProvider,
+    ui::popup::dailytasks::DailyTasksInfoPopupProvider, ui::popup::gifts::GiftPopupProviderV1,
+    ui::popup::gifts::GiftPopupProviderV2, ui::popup::ads::AdsDoubledIncomePopupProvider,
+    ui::popup::watchad::WatchAdRewardProvider, ui::popup::offlineincome::MainOfflineIncomePopupProvider,
+    ui::popup::offlineincome::EventOfflineIncomePopupProvider,
+    ui::popup::eventrewards::EventRewardPopupProvider, ui::popup::events::ExitEventPopupProvider,
+    ui::popup::events::CollectAllKeyPopupProvider, ui::popup::events::FieldNotClearedPopupProvider,
+    ui::popup::promotions::PromotionPopupProvider,
+    ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider,
+    ui::popup::promotions::PromotionCardInfoPopupProvider, ui::popup::promotions::MegaPromotionPopupProvider,
+    ui::popup::promotions::MultiContentPromotionPopupProvider,
+    ui::popup::promotions::DelayedRewardsPromotionPopupProvider,
+    ui::popup::promotions::ChainPromotionPopupProvider, ui::popup::promotions::RubyPromotionInfoPopupProvider,
+    ui::popup::promotions::RubyPromotionPopupProvider, ui::popup::promotions::EventJettonsHelpPopupProvider>;
+
+// The windows the game opens.
+using WindowViews =
+    ViewList<ui::window::gamehud::MiddleHudComponentWindow, ui::window::gamehud::BottomHudComponentWindow,
+             ui::window::resourceview::MainResourcesWindowProvider,
+             ui::window::resourceview::event::EventResourceWindowProvider,
+             ui::window::adventure::AdventureHudComponentWindow,
+             ui::window::events::EventRatingWindowProvider, ui::window::events::EventPresentationWindow,
+             ui::window::shop::ShopWindowProvider, ui::window::minigames::MiniGameWindowProvider,
+             vudovorav::view::VudovoravWindow,
+             ui::window::cards::CardWindowProvider, ui::window::magiclevel::MagicLevelWindowProvider,
+             ui::window::wheel::WheelWindowProvider>;
+
+template <typename... Views>
+void AddPopups(tutorial::TutorialViewKinds& kinds, ViewList<Views...>) {
+    (kinds.AddPopup<Views>(), ...);
+}
+
+template <typename... Views>
+void AddWindows(tutorial::TutorialViewKinds& kinds, ViewList<Views...>) {
+    (kinds.AddWindow<Views>(), ...);
+}
+
 }  // namespace
 
 void PopupViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
-    RegisterView<ui::popup::commonpopups::BasicPopupProvider>(registry);
-    RegisterView<ui::popup::commonpopups::InfoPopupProvider>(registry);
-    RegisterView<ui::popup::commonpopups::LoadingPopupProvider>(registry);
-    RegisterView<ui::popup::commonpopups::NoInternetPopupProvider>(registry);
-    RegisterView<ui::popup::commonpopups::ConfirmationPopupProvider>(registry);
-    RegisterView<ui::popup::shaftactivate::ShaftActivatePopupProvider>(registry);
-    RegisterView<ui::popup::magiclevel::UpgradeMagicLevelProvider>(registry);
-    RegisterView<ui::popup::startupchecks::ForceUpdatePopupProvider>(registry);
-    RegisterView<ui::popup::startupchecks::TechnicalWorkPopupProvider>(registry);
-    RegisterView<ui::popup::chestopen::ChestOpenPopupProvider>(registry);
-    RegisterView<ui::popup::rewards::IAPRewardsPopupProvider>(registry);
-    RegisterView<ui::popup::unlock::UnlockPopupProvider>(registry);
-    RegisterView<ui::popup::zoneunlock::ZoneUnlockPopupProvider>(registry);
-    RegisterView<ui::popup::chestinfo::BasicChestInfoPopupProvider>(registry);
-    RegisterView<ui::popup::activateshafts::ActivateShaftsPopupProvider>(registry);
-    RegisterView<ui::popup::shaftautomation::ShaftAutomatePopupProvider>(registry);
-    RegisterView<ui::popup::cardupgrade::CardUpgradePopupProvider>(registry);
-    RegisterView<ui::popup::cardupgrade::CardToAdventurePopupProvider>(registry);
-    RegisterView<ui::popup::adventure::AdventurePremiumPassPopupProvider>(registry);
-    RegisterView<ui::popup::adventure::AdventureCompassInfoPopupProvider>(registry);
-    RegisterView<ui::popup::adventure::AdventureIntroTutorialPopupProvider>(registry);
-    RegisterView<ui::popup::adventure::AdventurePremiumPassInfoPopupProvider>(registry);
-    RegisterView<ui::popup::magiclevel::MagicLevelHelpProvider>(registry);
-    RegisterView<ui::popup::portal::VudovoravStartPopup>(registry);
-    RegisterView<vudovorav::view::VudovoravTimerPopup>(registry);
-    RegisterView<vudovorav::view::VudovoravEndPopup>(registry);
-    RegisterView<ui::popup::portal::PortalOpenPopupProvider>(registry);
-    RegisterView<ui::popup::surprise::SurprisePopupProvider>(registry);
-    RegisterView<ui::popup::cardupgrade::UpgradeAnimatedPopupProvider>(registry);
-    RegisterView<ui::popup::cardupgrade::RareItemUpgradePopupProvider>(registry);
-    RegisterView<ui::popup::cardupgrade::LegendaryItemUpgradePopupProvider>(registry);
-    RegisterView<ui::popup::shop::BuyItemPopupProvider>(registry);
-    RegisterView<ui::popup::shop::BuyChestPopupProvider>(registry);
-    RegisterView<ui::popup::shop::BuyTimePotionPopupProvider>(registry);
-    RegisterView<ui::popup::shop::BuyResourcePopupProvider>(registry);
-    RegisterView<ui::popup::buyabsent::BuyAbsentResourcesProvider>(registry);
-    RegisterView<ui::popup::timepotion::ApplyTimePotionPopupProvider>(registry);
-    RegisterView<ui::popup::settings::SettingsPopupProvider>(registry);
-    RegisterView<ui::popup::settings::LanguageSelectionPopupProvider>(registry);
-    RegisterView<ui::popup::settings::InviteFriendsPopupProvider>(registry);
-    RegisterView<ui::popup::signin::SignInPopupProvider>(registry);
-    RegisterView<ui::popup::chooseprogress::ChooseProgressProvider>(registry);
-    RegisterView<ui::popup::removeprogress::RequestRemoveProgressPopupProvider>(registry);
-    RegisterView<ui::popup::removeprogress::CancelRemoveProgressPopupProvider>(registry);
-    RegisterView<ui::popup::feedback::FeedbackPopupProvider>(registry);
-    RegisterView<ui::popup::feedback::FeedbackRequestPopupProvider>(registry);
-    RegisterView<ui::popup::feedback::FeedbackSentPopupProvider>(registry);
-    RegisterView<ui::popup::notifications::NotificationsPermissionProvider>(registry);
-    RegisterView<ui::popup::notifications::NotificationsInstructionsProvider>(registry);
-    RegisterView<ui::popup::idfa::IdfaPopupProvider>(registry);
-    RegisterView<ui::popup::rateus::RateUsPopupProvider>(registry);
-    RegisterView<ui::popup::mail::MailPopupProvider>(registry);
-    RegisterView<ui::popup::mail::LetterPopupProvider>(registry);
-    RegisterView<ui::popup::cones::ConesRewardPopup>(registry);
-    RegisterView<ui::popup::cones::ConesHelpPopup>(registry);
-    RegisterView<ui::popup::cones::ConesPremiumPopup>(registry);
-    RegisterView<ui::popup::piggybank::PiggyBankPopupProvider>(registry);
-    RegisterView<ui::popup::piggybank::PiggyBankHelpPopupProvider>(registry);
-    RegisterView<ui::popup::minigames::StorageInfoPopupProvider>(registry);
-    RegisterView<ui::popup::jettonsshop::JettonsShopPopupProvider>(registry);
-    RegisterView<ui::popup::jettonsshop::JettonsShopHelpPopupProvider>(registry);
-    RegisterView<ui::popup::dailytasks::DailyTasksPopupProvider>(registry);
-    RegisterView<ui::popup::dailytasks::DailyTasksInfoPopupProvider>(registry);
-    RegisterView<ui::popup::gifts::GiftPopupProviderV1>(registry);
-    RegisterView<ui::popup::gifts::GiftPopupProviderV2>(registry);
-    RegisterView<ui::popup::ads::AdsDoubledIncomePopupProvider>(registry);
-    RegisterView<ui::popup::watchad::WatchAdRewardProvider>(registry);
-    RegisterView<ui::popup::offlineincome::MainOfflineIncomePopupProvider>(registry);
-    RegisterView<ui::popup::offlineincome::EventOfflineIncomePopupProvider>(registry);
-    RegisterView<ui::popup::eventrewards::EventRewardPopupProvider>(registry);
-    RegisterView<ui::popup::events::ExitEventPopupProvider>(registry);
-    RegisterView<ui::popup::events::CollectAllKeyPopupProvider>(registry);
-    RegisterView<ui::popup::events::FieldNotClearedPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::PromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::PromotionsHardResourceConfirmPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::PromotionCardInfoPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::MegaPromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::MultiContentPromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::DelayedRewardsPromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::ChainPromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::RubyPromotionInfoPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::RubyPromotionPopupProvider>(registry);
-    RegisterView<ui::popup::promotions::EventJettonsHelpPopupProvider>(registry);
+    RegisterViews(registry, PopupViews{});
     // The offer views the offer popups place.
     ui::promotions::PromotionViewTemplates::Register(registry);
 }
 
 void WindowViewTemplates::Register(platform::engine::ViewTemplateRegistry& registry) {
-    RegisterView<ui::window::gamehud::MiddleHudComponentWindow>(registry);
-    RegisterView<ui::window::gamehud::BottomHudComponentWindow>(registry);
-    RegisterView<ui::window::resourceview::MainResourcesWindowProvider>(registry);
-    RegisterView<ui::window::resourceview::event::EventResourceWindowProvider>(registry);
-    RegisterView<ui::window::adventure::AdventureHudComponentWindow>(registry);
-    RegisterView<ui::window::events::EventRatingWindowProvider>(registry);
-    RegisterView<ui::window::events::EventPresentationWindow>(registry);
-    RegisterView<ui::window::shop::ShopWindowProvider>(registry);
-    RegisterView<ui::window::minigames::MiniGameWindowProvider>(registry);
-    RegisterView<vudovorav::view::VudovoravWindow>(registry);
-    RegisterView<ui::window::cards::CardWindowProvider>(registry);
-    RegisterView<ui::window::magiclevel::MagicLevelWindowProvider>(registry);
-    RegisterView<ui::window::wheel::WheelWindowProvider>(registry);
+    RegisterViews(registry, WindowViews{});
+}
+
+void TutorialViewKindTable::Register(tutorial::TutorialViewKinds& kinds) {
+    AddPopups(kinds, PopupViews{});
+    AddWindows(kinds, WindowViews{});
 }
 
 }  // namespace tobrins::startup

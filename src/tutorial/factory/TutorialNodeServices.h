@@ -33,6 +33,9 @@ class CardContainer;
 class IMechanicsDataProvider;
 class IMiscDataProvider;
 }  // namespace tobrins::userdata
+namespace tobrins::ui::common {
+class UIUnlockService;
+}
 namespace tobrins::ui::adventure {
 class AdventureEntityClickService;
 }
@@ -53,11 +56,13 @@ class ITutorialGrants;
 class ITutorialHintTexts;
 class ITutorialScreens;
 class ITutorialShop;
+class ITutorialWindows;
 class TutorialData;
 class TutorialInputBlocker;
 class TutorialProviderPool;
 class TutorialView;
 class TutorialUiAccessProvider;
+class TutorialViewKinds;
 
 // The game scene's services that the tutorial's nodes are built with, as its root hands them to
 // the node factory. The node library's services join here with their nodes. A node whose service
@@ -74,6 +79,7 @@ struct TutorialNodeServices {
     field::view::EntityClickService* EntityClickService = nullptr;
     field::view::EntityDragService* EntityDragService = nullptr;
     field::EntityDropService* EntityDropService = nullptr;
+    field::EntityStateChanged* EntityStateChanged = nullptr;
     field::view::CameraScroll* CameraScroll = nullptr;
     ui::UIProvider* UIProvider = nullptr;
     // The current mode's cards.
@@ -108,7 +114,6 @@ struct TutorialNodeServices {
     // The shop window of the window stack.
     ITutorialShop* Shop = nullptr;
 
-    field::EntityStateChanged* EntityStateChanged = nullptr;
     field::view::CameraController* CameraController = nullptr;
     field::MysteryBarrelSpawner* MysteryBarrelSpawner = nullptr;
     // The object analytics' report of the smithy's automation; empty reports nothing.
@@ -121,6 +126,12 @@ struct TutorialNodeServices {
     // The global records' flags and mechanics unlocks.
     userdata::IMiscDataProvider* MiscData = nullptr;
     userdata::IMechanicsDataProvider* MechanicsData = nullptr;
+    // The window stack, the popups and the input blocker, as the window checkers ask of them, and
+    // the game's window and popup views by class name.
+    const ITutorialWindows* Windows = nullptr;
+    const TutorialViewKinds* ViewKinds = nullptr;
+    // Which HUD buttons show.
+    const ui::common::UIUnlockService* UIUnlockService = nullptr;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's

@@ -36,8 +36,10 @@
 #include "tutorial/nodes/checkers/DragChecker.h"
 #include "tutorial/nodes/checkers/EventIdChecker.h"
 #include "tutorial/nodes/checkers/EventIdCheckerData.h"
+#include "tutorial/nodes/checkers/FieldCheckers.h"
 #include "tutorial/nodes/checkers/NotChecker.h"
 #include "tutorial/nodes/checkers/NotCheckerData.h"
+#include "tutorial/nodes/checkers/ShaftCheckers.h"
 #include "tutorial/nodes/checkers/SleepChecker.h"
 #include "tutorial/nodes/checkers/SleepCheckerData.h"
 #include "tutorial/nodes/checkers/TimerChecker.h"
@@ -46,6 +48,7 @@
 #include "tutorial/nodes/checkers/TutorialCheckerAllData.h"
 #include "tutorial/nodes/checkers/TutorialCheckerAny.h"
 #include "tutorial/nodes/checkers/TutorialCheckerAnyData.h"
+#include "tutorial/nodes/checkers/WindowCheckers.h"
 #include "tutorial/nodes/finders/BarrelFinder.h"
 #include "tutorial/nodes/finders/ElixirFromRockFinder.h"
 #include "tutorial/nodes/finders/EntityFinder.h"
@@ -103,6 +106,68 @@ template <typename Data, typename Node>
 std::unique_ptr<TutorialObject> BuildOnField(const Context& context, const Record& record) {
     return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
                                   Need(context.services.Field, "Field"));
+}
+
+// A checker or finder that reads the shafts' level-up information.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnLevelUps(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.ShaftLevelUpService, "ShaftLevelUpService"),
+                                  Need(context.services.Field, "Field"));
+}
+
+// A checker of a shaft's automation.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnAutomation(const Context& context, const Record& record) {
+    return std::make_unique<Node>(
+        std::static_pointer_cast<const Data>(record), Need(context.services.Field, "Field"),
+        Need(context.services.ShaftAutomationInfoCalculator, "ShaftAutomationInfoCalculator"));
+}
+
+std::unique_ptr<TutorialObject> BuildEntityRemoved(const Context& context, const Record& record) {
+    return std::make_unique<EntityRemovedChecker>(
+        Need(context.services.Field, "Field"),
+        std::static_pointer_cast<const EntityRemovedCheckerData>(record));
+}
+
+std::unique_ptr<TutorialObject> BuildMiningPositionIsValid(const Context& context, const Record& record) {
+    return std::make_unique<MiningPositionIsValidChecker>(
+        std::static_pointer_cast<const MiningPositionIsValidCheckerData>(record),
+        Need(context.services.Field, "Field"),
+        Need(context.services.PathfindingInfoService, "PathfindingInfoService"));
+}
+
+std::unique_ptr<TutorialObject> BuildObstacleDestroyed(const Context& context, const Record& record) {
+    return std::make_unique<ObstacleDestroyedChecker>(
+        std::static_pointer_cast<const ObstacleDestroyedCheckerData>(record),
+        Need(context.services.EntityStateChanged, "EntityStateChanged"));
+}
+
+// A checker of the window stack, the popups and the input blocker.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnWindows(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.Windows, "window stack"));
+}
+
+// A checker of one window or popup view class, named by the record.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOfViewKind(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record),
+                                  Need(context.services.Windows, "window stack"),
+                                  Need(context.services.ViewKinds, "window and popup views"));
+}
+
+std::unique_ptr<TutorialObject> BuildCanBuyWorker(const Context& context, const Record& record) {
+    return std::make_unique<CanBuyWorkerChecker>(
+        std::static_pointer_cast<const CanBuyWorkerCheckerData>(record),
+        Need(context.services.TutorialUiAccessProvider, "TutorialUiAccessProvider"));
+}
+
+std::unique_ptr<TutorialObject> BuildMiniGameUnlocked(const Context& context, const Record& record) {
+    return std::make_unique<MiniGameUnlockedChecker>(
+        std::static_pointer_cast<const MiniGameUnlockedCheckerData>(record),
+        Need(context.services.UIUnlockService, "UIUnlockService"));
 }
 
 std::unique_ptr<TutorialObject> BuildEntityFinder(const Context& context, const Record& record) {
@@ -457,16 +522,74 @@ Tables MakeTables() {
     tables.Both<Tutorial9MysteryBarrelActivityData>(&BuildMysteryBarrel);
     tables.Both<TutorialEventActivityData>(&BuildTutorialEvent);
     tables.Both<UnlockAutomationMechanicsData>(&BuildUnlockAutomation);
+    tables.Both<AllShaftsActiveCheckerData>(
+        &BuildOnField<AllShaftsActiveCheckerData, AllShaftsActiveChecker>);
     tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
+    tables.Both<BarrelCountCheckerData>(&BuildOnField<BarrelCountCheckerData, BarrelCountChecker>);
     tables.Both<DragCheckerData>(&BuildDrag);
     tables.Both<ButtonClickCheckerData>(&BuildFromRecord<ButtonClickCheckerData, ButtonClickChecker>);
+    tables.Both<CanBuyWorkerCheckerData>(&BuildCanBuyWorker);
+    tables.Both<CanUpgradeShaftCheckerData>(
+        &BuildOnLevelUps<CanUpgradeShaftCheckerData, CanUpgradeShaftChecker>);
     tables.Both<ClickAnywhereCheckerData>(&BuildClickAnywhere);
+    tables.Both<CoinCountCheckerData>(&BuildOnField<CoinCountCheckerData, CoinCountChecker>);
     tables.Both<ConesInfoButtonData>(&BuildOnUi<ConesInfoButtonData, ConesInfoButtonFinder>);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
+    tables.Both<EntityIsFilledCheckerData>(
+        &BuildFromRecord<EntityIsFilledCheckerData, EntityIsFilledChecker>);
+    tables.Both<EntityIsOnFieldCheckerData>(
+        &BuildOnField<EntityIsOnFieldCheckerData, EntityIsOnFieldChecker>);
+    tables.Both<EntityNotNullCheckerData>(&BuildFromRecord<EntityNotNullCheckerData, EntityNotNullChecker>);
+    tables.Both<EntityRemovedCheckerData>(&BuildEntityRemoved);
     tables.Both<EventIdCheckerData>(&BuildFromRecord<EventIdCheckerData, EventIdChecker>);
+    tables.Both<FieldPositionIsValidCheckerData>(
+        &BuildFromRecord<FieldPositionIsValidCheckerData, FieldPositionIsValidChecker>);
+    tables.Both<SceneObjectExistsCheckerData>(
+        &BuildFromRecord<SceneObjectExistsCheckerData, SceneObjectExistsChecker>);
+    tables.Both<GateFillStartedCheckerData>(
+        &BuildOnField<GateFillStartedCheckerData, GateFillStartedChecker>);
+    tables.Both<IsWindowNotOpenCheckerData>(
+        &BuildOnWindows<IsWindowNotOpenCheckerData, IsWindowNotOpenChecker>);
+    tables.Both<MiningPositionIsValidCheckerData>(&BuildMiningPositionIsValid);
+    tables.Both<MysteryBarrelCountCheckerData>(
+        &BuildOnField<MysteryBarrelCountCheckerData, MysteryBarrelCountChecker>);
+    tables.Both<ObstacleDestroyedCheckerData>(&BuildObstacleDestroyed);
+    tables.Both<PopupIsClosedCheckerData>(&BuildOfViewKind<PopupIsClosedCheckerData, PopupIsClosedChecker>);
+    tables.Both<PopupIsOpenCheckerData>(&BuildOfViewKind<PopupIsOpenCheckerData, PopupIsOpenChecker>);
+    tables.Both<PopupsClosedCheckerData>(&BuildOnWindows<PopupsClosedCheckerData, PopupsClosedChecker>);
+    tables.Both<PositionIsEmptyCheckerData>(
+        &BuildOnField<PositionIsEmptyCheckerData, PositionIsEmptyChecker>);
+    tables.Both<ShaftActivatedCheckerData>(&BuildOnField<ShaftActivatedCheckerData, ShaftActivatedChecker>);
+    tables.Both<ShaftActivationCheckerData>(
+        &BuildOnField<ShaftActivationCheckerData, ShaftActivationChecker>);
+    tables.Both<ShaftAutomateReadyCheckerData>(
+        &BuildOnField<ShaftAutomateReadyCheckerData, ShaftAutomateReadyChecker>);
+    tables.Both<ShaftBonusLevelAnyCheckerData>(
+        &BuildOnLevelUps<ShaftBonusLevelAnyCheckerData, ShaftBonusLevelAnyChecker>);
+    tables.Both<ShaftBonusLevelCheckerData>(
+        &BuildOnLevelUps<ShaftBonusLevelCheckerData, ShaftBonusLevelChecker>);
+    tables.Both<ShaftEnoughResourcesToAutomateCheckerData>(
+        &BuildOnAutomation<ShaftEnoughResourcesToAutomateCheckerData, ShaftEnoughResourcesToAutomateChecker>);
+    tables.Both<ShaftFillCompleteCheckerData>(
+        &BuildOnField<ShaftFillCompleteCheckerData, ShaftFillCompleteChecker>);
+    tables.Both<ShaftFillStartedCheckerData>(
+        &BuildOnField<ShaftFillStartedCheckerData, ShaftFillStartedChecker>);
+    tables.Both<ShaftIsAutomatedCheckerData>(
+        &BuildOnField<ShaftIsAutomatedCheckerData, ShaftIsAutomatedChecker>);
+    tables.Both<ShaftIsReadyToAutomateCheckerData>(
+        &BuildOnAutomation<ShaftIsReadyToAutomateCheckerData, ShaftIsReadyToAutomateChecker>);
+    tables.Both<ShopIsShownCheckerData>(&BuildOnWindows<ShopIsShownCheckerData, ShopIsShownChecker>);
     tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
     tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
+    tables.Both<WindowIsOpenCheckerData>(&BuildOfViewKind<WindowIsOpenCheckerData, WindowIsOpenChecker>);
+    tables.Both<WorkerAtPositionCheckerData>(
+        &BuildOnField<WorkerAtPositionCheckerData, WorkerAtPositionChecker>);
+    tables.Both<WorkerAtPositionDynamicCheckerData>(
+        &BuildOnField<WorkerAtPositionDynamicCheckerData, WorkerAtPositionDynamicChecker>);
+    tables.Both<WorkerCountCheckerData>(&BuildOnField<WorkerCountCheckerData, WorkerCountChecker>);
+    tables.Both<WorkerIsMiningCheckerData>(
+        &BuildFromRecord<WorkerIsMiningCheckerData, WorkerIsMiningChecker>);
     tables.Both<BarrelFinderData>(&BuildOnField<BarrelFinderData, BarrelFinder>);
     tables.Both<CannonProgressBarFinderData>(
         &BuildOnEntityViews<CannonProgressBarFinderData, CannonProgressBarFinder>);
@@ -512,6 +635,7 @@ Tables MakeTables() {
     tables.MainOnly<PrioritizeGateMiningActivityData>(&BuildPrioritizeGateMining);
     tables.MainOnly<UiScrollLockActivityData>(
         &BuildFromRecord<UiScrollLockActivityData, UiScrollLockActivity>);
+    tables.MainOnly<MiniGameUnlockedCheckerData>(&BuildMiniGameUnlocked);
     tables.AdventureOnly<CameraScrollBlockActivityData>(&BuildCameraScrollBlock);
     tables.AdventureOnly<InputLockAdventureActivityData>(&BuildInputLockAdventure);
     return tables;

@@ -35,6 +35,7 @@
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/TutorialModule.h"
+#include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/ContentModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
@@ -49,6 +50,7 @@
 #include "tutorial/graph/ITutorialActivity.h"
 #include "tutorial/graph/TutorialSequenceData.h"
 #include "tutorial/runtime/TutorialEvent.h"
+#include "tutorial/graph/TutorialObject.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
 #include "tutorial/view/BlackHoleMultiple.h"
@@ -60,11 +62,15 @@
 #include "tutorial/view/TutorialView.h"
 #include "ui/adventure/AdventureEntityClickService.h"
 #include "ui/root/UIProvider.h"
+#include "ui/window/WindowController.h"
+#include "ui/window/gamehud/BottomHudButton.h"
+#include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
 #include "userdata/CardContainer.h"
 #include "userdata/IMechanicsDataProvider.h"
 #include "userdata/MechanicsData.h"
 #include "userdata/MiscData.h"
+#include "ui/window/shop/ShopWindowProvider.h"
 
 namespace tobrins::startup {
 namespace {
@@ -484,6 +490,97 @@ TEST_F(TutorialRootTest, ANewPlayerIsLedFromTheBuyButtonToTheFirstMerge) {
     EXPECT_FALSE(overlay->IsShown()) << "the field is open for the drag";
     EXPECT_EQ(pool.HandPool()->CountActive(), 1U) << "one hand: the buy button's was given back";
     EXPECT_TRUE(SavedGroup("Tutorial 1")) << "the purchase is a checkpoint";
+}
+
+// A step waits for the shop window and its sections, the next for the screen to be clear again.
+// The checkers name the game's view classes by their full names; every checker of the window,
+// field and shaft kinds builds over the scene's services.
+TEST_F(TutorialRootTest, TheWindowCheckersFollowTheGamesOwnViewsByTheirClassNames) {
+    const std::string sequence = R"({"ObjectData": [
+        {"$type": "TutorialBeginData", "Guid": "00000000-0000-0000-0000-000000000001",
+         "StepOut": "00000000-0000-0000-0000-000000000002"},
+        {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000002", "Step": "1",
+         "Description": "open the shop", "Checker": "00000000-0000-0000-0000-000000000003",
+         "NextStep": "00000000-0000-0000-0000-000000000006"},
+        {"$type": "TutorialCheckerAllData", "Guid": "00000000-0000-0000-0000-000000000003",
+         "Checkers": ["00000000-0000-0000-0000-000000000004", "00000000-0000-0000-0000-000000000005"]},
+        {"$type": "WindowIsOpenCheckerData", "Guid": "00000000-0000-0000-0000-000000000004",
+         "TypeFullName": "tobrins::ui::window::shop::ShopWindowProvider"},
+        {"$type": "ShopIsShownCheckerData", "Guid": "00000000-0000-0000-0000-000000000005"},
+        {"$type": "TutorialStepData", "Guid": "00000000-0000-0000-0000-000000000006", "Step": "2",
+         "Description": "back to the mine", "Checker": "00000000-0000-0000-0000-000000000007",
+         "NextStep": "00000000-0000-0000-0000-000000000008"},
+        {"$type": "IsWindowNotOpenCheckerData", "Guid": "00000000-0000-0000-0000-000000000007"},
+        {"$type": "TutorialEndData", "Guid": "00000000-0000-0000-0000-000000000008"},
+        {"$type": "PopupIsOpenCheckerData", "Guid": "00000000-0000-0000-0000-000000000010",
+         "TypeFullName": "tobrins::ui::popup::shaftactivate::ShaftActivatePopupProvider"},
+        {"$type": "PopupIsClosedCheckerData", "Guid": "00000000-0000-0000-0000-000000000011",
+         "TypeFullName": "tobrins::ui::popup::settings::SettingsPopupProvider"},
+        {"$type": "PopupsClosedCheckerData", "Guid": "00000000-0000-0000-0000-000000000012"},
+        {"$type": "SceneObjectExistsCheckerData", "Guid": "00000000-0000-0000-0000-000000000013"},
+        {"$type": "CanBuyWorkerCheckerData", "Guid": "00000000-0000-0000-0000-000000000014"},
+        {"$type": "MiniGameUnlockedCheckerData", "Guid": "00000000-0000-0000-0000-000000000015"},
+        {"$type": "EntityIsFilledCheckerData", "Guid": "00000000-0000-0000-0000-000000000016"},
+        {"$type": "EntityIsOnFieldCheckerData", "Guid": "00000000-0000-0000-0000-000000000017"},
+        {"$type": "EntityNotNullCheckerData", "Guid": "00000000-0000-0000-0000-000000000018"},
+        {"$type": "EntityRemovedCheckerData", "Guid": "00000000-0000-0000-0000-000000000019"},
+        {"$type": "WorkerIsMiningCheckerData", "Guid": "00000000-0000-0000-0000-000000000020"},
+        {"$type": "FieldPositionIsValidCheckerData", "Guid": "00000000-0000-0000-0000-000000000021"},
+        {"$type": "PositionIsEmptyCheckerData", "Guid": "00000000-0000-0000-0000-000000000022"},
+        {"$type": "MiningPositionIsValidCheckerData", "Guid": "00000000-0000-0000-0000-000000000023"},
+        {"$type": "WorkerAtPositionDynamicCheckerData", "Guid": "00000000-0000-0000-0000-000000000024"},
+        {"$type": "WorkerAtPositionCheckerData", "Guid": "00000000-0000-0000-0000-000000000025",
+         "Pos": {"x": 3, "y": 3}, "Level": 1},
+        {"$type": "WorkerCountCheckerData", "Guid": "00000000-0000-0000-0000-000000000026", "Workers": 2},
+        {"$type": "BarrelCountCheckerData", "Guid": "00000000-0000-0000-0000-000000000027", "Barrels": 1},
+        {"$type": "MysteryBarrelCountCheckerData", "Guid": "00000000-0000-0000-0000-000000000028", "Barrels": 1},
+        {"$type": "CoinCountCheckerData", "Guid": "00000000-0000-0000-0000-000000000029", "Coins": 1},
+        {"$type": "ObstacleDestroyedCheckerData", "Guid": "00000000-0000-0000-0000-000000000030"},
+        {"$type": "GateFillStartedCheckerData", "Guid": "00000000-0000-0000-0000-000000000031"},
+        {"$type": "ShaftFillStartedCheckerData", "Guid": "00000000-0000-0000-0000-000000000032"},
+        {"$type": "ShaftFillCompleteCheckerData", "Guid": "00000000-0000-0000-0000-000000000033"},
+        {"$type": "ShaftActivationCheckerData", "Guid": "00000000-0000-0000-0000-000000000034"},
+        {"$type": "ShaftActivatedCheckerData", "Guid": "00000000-0000-0000-0000-000000000035"},
+        {"$type": "ShaftAutomateReadyCheckerData", "Guid": "00000000-0000-0000-0000-000000000036"},
+        {"$type": "ShaftIsAutomatedCheckerData", "Guid": "00000000-0000-0000-0000-000000000037"},
+        {"$type": "ShaftEnoughResourcesToAutomateCheckerData", "Guid": "00000000-0000-0000-0000-000000000038"},
+        {"$type": "ShaftIsReadyToAutomateCheckerData", "Guid": "00000000-0000-0000-0000-000000000039"},
+        {"$type": "ShaftBonusLevelCheckerData", "Guid": "00000000-0000-0000-0000-000000000040"},
+        {"$type": "ShaftBonusLevelAnyCheckerData", "Guid": "00000000-0000-0000-0000-000000000041"},
+        {"$type": "CanUpgradeShaftCheckerData", "Guid": "00000000-0000-0000-0000-000000000042",
+         "ShaftType": "First"},
+        {"$type": "AllShaftsActiveCheckerData", "Guid": "00000000-0000-0000-0000-000000000043"}],
+        "Properties": {"Priority": 1, "IsHint": false}})";
+    UsePackWith({{"Tutorial 3 Shop", sequence}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U) << "every record has its node";
+    EXPECT_FALSE(log_.Contains("names no")) << "the game's own view classes resolve";
+    const tutorial::TutorialSequence& shop = *Tutorial().Sequences().front();
+    ASSERT_TRUE(RunUntil([&shop] { return shop.IsRunning(); }));
+    // The id of the step it waits on.
+    const auto step = [&shop]() -> std::string {
+        const auto* node = dynamic_cast<const tutorial::TutorialObject*>(shop.CurrentStep());
+        return node != nullptr ? node->Guid().ToString() : std::string();
+    };
+    const std::string shopStep = "00000000-0000-0000-0000-000000000002";
+    const std::string mineStep = "00000000-0000-0000-0000-000000000006";
+    RunFrames(3);
+    ASSERT_EQ(step(), shopStep) << "no shop is open";
+
+    // The HUD's shop button opens the shop, which builds its sections over some frames.
+    ui::window::WindowController& windows = Game()->Windows().WindowController();
+    ui::window::gamehud::BottomHudComponentWindow* bottom = nullptr;
+    ASSERT_TRUE(windows.TryGetOpenedWindowOfType(bottom) && bottom->Shop() != nullptr &&
+                bottom->Shop()->Button() != nullptr);
+    bottom->Shop()->Button()->Press();
+    ASSERT_TRUE(
+        RunUntil([&] { return windows.IsWindowOpenedOfType<ui::window::shop::ShopWindowProvider>(); }));
+    ASSERT_TRUE(RunUntil([&] { return step() == mineStep; }, 240)) << "the shop's sections were built";
+    RunFrames(5);
+    EXPECT_EQ(step(), mineStep) << "the shop covers the mine";
+    auto closing = windows.CloseAllClosables();
+    EXPECT_TRUE(RunUntil([&shop] { return !shop.IsRunning(); })) << "the screen is clear again";
 }
 
 }  // namespace

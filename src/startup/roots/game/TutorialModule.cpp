@@ -27,6 +27,7 @@
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
 #include "startup/roots/game/AnalyticsEventsModule.h"
+#include "startup/roots/TutorialViewKindTable.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/DragModule.h"
@@ -48,6 +49,7 @@
 #include "tutorial/TutorialService.h"
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/nodes/activities/ITutorialGrants.h"
+#include "tutorial/nodes/checkers/TutorialViewKinds.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
 #include "tutorial/view/TutorialClickSwitchOf.h"
@@ -62,6 +64,7 @@
 #include "tutorial/view/TutorialShop.h"
 #include "tutorial/view/TutorialUiAccessProvider.h"
 #include "tutorial/view/TutorialView.h"
+#include "tutorial/view/TutorialWindows.h"
 #include "ui/common/ImageExtensions.h"
 #include "ui/popup/PopupController.h"
 #include "ui/popup/portal/PortalActivationLogic.h"
@@ -140,6 +143,7 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     nodes.DropService = dropCell_.get();
     nodes.DragService = dragCell_.get();
     nodes.EntityDropService = &ctx_.Drag().EntityDropService();
+    nodes.EntityStateChanged = &ctx_.Field().EntityStateChanged();
     cameraScrollSwitch_ =
         std::make_unique<tutorial::TutorialCameraScrollSwitch>(ctx_.Camera().CameraScroll());
     screens_ = std::make_unique<tutorial::TutorialScreens>(ctx_.Windows().WindowController(),
@@ -153,6 +157,14 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     nodes.DragSwitch = dragSwitch_.get();
     shop_ = std::make_unique<tutorial::TutorialShop>(ctx_.Windows().WindowController());
     nodes.Shop = shop_.get();
+    windows_ = std::make_unique<tutorial::TutorialWindows>(ctx_.Windows().WindowController(),
+                                                           ctx_.Popups().PopupController(),
+                                                           ctx_.Parent().Interface().UIBlockerService());
+    nodes.Windows = windows_.get();
+    viewKinds_ = std::make_unique<tutorial::TutorialViewKinds>();
+    TutorialViewKindTable::Register(*viewKinds_);
+    nodes.ViewKinds = viewKinds_.get();
+    nodes.UIUnlockService = &ctx_.Windows().UIUnlockService();
     nodes.WorldCamera = [this]() -> const platform::world::Camera* {
         const field::view::WorldCamera* camera = ctx_.Camera().FindWorldCamera();
         return camera != nullptr ? &camera->Camera() : nullptr;
@@ -174,7 +186,6 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
 }
 
 void TutorialModule::BindTutorialGrants(tutorial::TutorialNodeServices& nodes) {
-    nodes.EntityStateChanged = &ctx_.Field().EntityStateChanged();
     nodes.CameraController = &ctx_.Camera().CameraController();
     nodes.MysteryBarrelSpawner = &ctx_.Mining().MysteryBarrelSpawner();
     nodes.OnSmithyIsAutomated = [this](const field::Shaft& smithy) {

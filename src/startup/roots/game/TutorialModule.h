@@ -17,12 +17,14 @@ class ITutorialGrants;
 class ITutorialHintTexts;
 class ITutorialScreens;
 class ITutorialShop;
+class ITutorialWindows;
 class TutorialEntityClicks;
 class TutorialActivityService;
 class TutorialInputBlocker;
 struct TutorialNodeServices;
 class TutorialProviderPool;
 class TutorialUiAccessProvider;
+class TutorialViewKinds;
 }  // namespace tobrins::tutorial
 
 namespace tobrins::startup {
@@ -94,6 +96,9 @@ private:
     std::unique_ptr<tutorial::ITutorialClickSwitch> dragSwitch_;
     std::unique_ptr<tutorial::ITutorialShop> shop_;
     std::unique_ptr<tutorial::ITutorialGrants> grants_;
+    std::unique_ptr<tutorial::ITutorialWindows> windows_;
+    // The game's window and popup views by class name, as the window checkers name them.
+    std::unique_ptr<tutorial::TutorialViewKinds> viewKinds_;
     // The interface's raycast filter of this scene: made after the scene's UI, so that it sees the
     // hits of every raycaster before it.
     std::weak_ptr<platform::engine::GameObject> inputFilter_;
