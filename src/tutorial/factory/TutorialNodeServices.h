@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "common/Int2.h"
+#include "platform/reactive/Observable.h"
+#include "userdata/ConesUserData.h"
 #include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::config {
 class CardsConfig;
-}
+struct ParametersConfig;
+}  // namespace tobrins::config
 namespace tobrins::field {
 class EntityDropService;
 class Field;
+class ICardsResourceProvider;
+class LevelManager;
 class PathfindingInfoService;
 class ShaftAutomationInfoCalculator;
 class ShaftLevelUpService;
@@ -33,6 +41,14 @@ class GameObject;
 namespace tobrins::platform::world {
 class Camera;
 }
+namespace tobrins::platform::reactive {
+template <typename T>
+class ReadOnlyReactiveProperty;
+}
+namespace tobrins::userdata {
+class IJettonsResourceProvider;
+class IMiscDataProvider;
+}  // namespace tobrins::userdata
 
 namespace tobrins::tutorial {
 
@@ -97,6 +113,24 @@ struct TutorialNodeServices {
     ITutorialClickSwitch* DragSwitch = nullptr;
     // The shop window of the window stack.
     ITutorialShop* Shop = nullptr;
+
+    // What the level, event and meta checkers read. The portal's activation sequence (cut-scene
+    // and rewards) running; the level's loads and unloads.
+    const platform::reactive::ReadOnlyReactiveProperty<bool>* PortalActivationActive = nullptr;
+    field::LevelManager* LevelManager = nullptr;
+    // The current mode's player record, cards, cones record and jettons.
+    userdata::IUserDataProxy<userdata::PersistentData>* PersistentData = nullptr;
+    field::ICardsResourceProvider* CardsResourceProvider = nullptr;
+    userdata::IUserDataProxy<userdata::ConesUserData>* ConesData = nullptr;
+    userdata::IJettonsResourceProvider* JettonsResourceProvider = nullptr;
+    // The current mode's parameters config.
+    const config::ParametersConfig* Parameters = nullptr;
+    // The global misc record, with the tutorial's flags.
+    userdata::IMiscDataProvider* MiscDataProvider = nullptr;
+    // The live event: whether it is ready to be played now, and the player's visits of the current
+    // one.
+    std::function<bool()> IsEventReadyToPlay;
+    std::function<std::int32_t()> EventVisits;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's
@@ -107,6 +141,9 @@ struct TutorialAdventureNodeServices : TutorialNodeServices {
     // scroll block and tap lock switch them.
     ITutorialCameraScroll* CameraScrollSwitch = nullptr;
     ITutorialClickSwitch* AdventureClicks = nullptr;
+    // The grid cells of the adventure's claims, as each claim begins and once it was carried out.
+    platform::reactive::Observable<common::Int2> BeforeEntityClaimed;
+    platform::reactive::Observable<common::Int2> AfterEntityClaimed;
 };
 
 }  // namespace tobrins::tutorial

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "field/LevelManager.h"
 #include "field/view/EntityClickService.h"
 #include "field/view/EntityDragService.h"
 #include "platform/reflect/Registry.h"
@@ -12,6 +13,7 @@
 #include "tutorial/graph/TutorialBranchData.h"
 #include "tutorial/graph/TutorialCheckPointData.h"
 #include "tutorial/graph/TutorialEndData.h"
+#include "tutorial/graph/TutorialError.h"
 #include "tutorial/graph/TutorialRestartData.h"
 #include "tutorial/graph/TutorialStepData.h"
 #include "tutorial/nodes/activities/BlackHoleActivity.h"
@@ -23,6 +25,7 @@
 #include "tutorial/nodes/activities/PointWorldPosActivity.h"
 #include "tutorial/nodes/activities/ShowBubbleActivity.h"
 #include "tutorial/nodes/activities/TutorialUiActivities.h"
+#include "tutorial/nodes/checkers/AdventureCollectedChecker.h"
 #include "tutorial/nodes/checkers/BarrelClickChecker.h"
 #include "tutorial/nodes/checkers/ButtonClickChecker.h"
 #include "tutorial/nodes/checkers/ClickAnywhereChecker.h"
@@ -33,8 +36,12 @@
 #include "tutorial/nodes/checkers/DragChecker.h"
 #include "tutorial/nodes/checkers/EventIdChecker.h"
 #include "tutorial/nodes/checkers/EventIdCheckerData.h"
+#include "tutorial/nodes/checkers/LevelCheckers.h"
+#include "tutorial/nodes/checkers/MetaCheckers.h"
 #include "tutorial/nodes/checkers/NotChecker.h"
 #include "tutorial/nodes/checkers/NotCheckerData.h"
+#include "tutorial/nodes/checkers/PortalCheckers.h"
+#include "tutorial/nodes/checkers/SequenceCheckers.h"
 #include "tutorial/nodes/checkers/SleepChecker.h"
 #include "tutorial/nodes/checkers/SleepCheckerData.h"
 #include "tutorial/nodes/checkers/TimerChecker.h"
@@ -288,6 +295,99 @@ std::unique_ptr<TutorialObject> BuildEventBubble(const Context& context, const R
         services.PlayBubbleSound, services.CurrentEventType);
 }
 
+// The checkers that wait on the tutorial service's other sequences.
+template <typename Data, typename Node>
+std::unique_ptr<TutorialObject> BuildOnSequences(const Context& context, const Record& record) {
+    return std::make_unique<Node>(std::static_pointer_cast<const Data>(record), context.sequences);
+}
+
+std::unique_ptr<TutorialObject> BuildPortalAccess(const Context& context, const Record& record) {
+    return std::make_unique<PortalAccessChecker>(
+        std::static_pointer_cast<const PortalAccessCheckerData>(record),
+        Need(context.services.Field, "Field"),
+        Need(context.services.PathfindingInfoService, "PathfindingInfoService"));
+}
+
+std::unique_ptr<TutorialObject> BuildPortalActivation(const Context& context, const Record& record) {
+    return std::make_unique<PortalActivationChecker>(
+        std::static_pointer_cast<const PortalActivationCheckerData>(record),
+        Need(context.services.PortalActivationActive, "PortalActivationLogic"));
+}
+
+std::unique_ptr<TutorialObject> BuildLevel(const Context& context, const Record& record) {
+    return std::make_unique<LevelChecker>(std::static_pointer_cast<const LevelCheckerData>(record),
+                                          Need(context.services.PersistentData, "PersistentData"));
+}
+
+std::unique_ptr<TutorialObject> BuildLevelUnload(const Context& context, const Record& record) {
+    return std::make_unique<LevelUnloadChecker>(
+        std::static_pointer_cast<const LevelUnloadCheckerData>(record),
+        Need(context.services.LevelManager, "LevelManager").BeforeLevelUnloadStream());
+}
+
+// A function the root must have handed over for the node to be built.
+template <typename F>
+const F& NeedFunction(const F& function, const char* name) {
+    if (!function) {
+        throw std::logic_error(std::string("the tutorial's nodes were given no ") + name);
+    }
+    return function;
+}
+
+std::unique_ptr<TutorialObject> BuildEventCanPlayNow(const Context& context, const Record& record) {
+    return std::make_unique<EventCanPlayNowChecker>(
+        std::static_pointer_cast<const EventCanPlayNowCheckerData>(record),
+        NeedFunction(context.services.IsEventReadyToPlay, "EventsService"));
+}
+
+std::unique_ptr<TutorialObject> BuildFirstEventLaunch(const Context& context, const Record& record) {
+    return std::make_unique<FirstEventLaunchChecker>(
+        std::static_pointer_cast<const FirstEventLaunchCheckerData>(record),
+        NeedFunction(context.services.EventVisits, "EventsService"),
+        Need(context.services.PersistentData, "PersistentData"));
+}
+
+std::unique_ptr<TutorialObject> BuildHasEnoughJettons(const Context& context, const Record& record) {
+    return std::make_unique<HasEnoughJettonsForPlayingChecker>(
+        Need(context.services.JettonsResourceProvider, "IJettonsResourceProvider"),
+        Need(context.services.Parameters, "ParametersConfig"),
+        std::static_pointer_cast<const HasEnoughJettonsForPlayingCheckerData>(record));
+}
+
+std::unique_ptr<TutorialObject> BuildCardLevel(const Context& context, const Record& record) {
+    return std::make_unique<CardLevelChecker>(std::static_pointer_cast<const CardLevelCheckerData>(record),
+                                              Need(context.services.CardsResourceProvider, "CardContainer"));
+}
+
+std::unique_ptr<TutorialObject> BuildConesSpawnStarted(const Context& context, const Record& record) {
+    return std::make_unique<ConesSpawnStartedChecker>(
+        std::static_pointer_cast<const ConesSpawnStartedCheckerData>(record),
+        Need(context.services.ConesData, "ConesUserData"));
+}
+
+std::unique_ptr<TutorialObject> BuildGlobalFlagChecker(const Context& context, const Record& record) {
+    return std::make_unique<GlobalFlagChecker>(std::static_pointer_cast<const GlobalFlagCheckerData>(record),
+                                               Need(context.services.MiscDataProvider, "IMiscDataProvider"));
+}
+
+std::unique_ptr<TutorialObject> BuildTutorialCheckpointChecker(const Context& context, const Record& record) {
+    return std::make_unique<TutorialCheckpointChecker>(
+        std::static_pointer_cast<const TutorialCheckpointCheckerData>(record),
+        Need(context.services.UserDataContainer, "player data"));
+}
+
+// The adventure's claims exist in the adventure scene only: a main-game sequence holding this
+// checker is an authoring error, and the sequence is left out.
+std::unique_ptr<TutorialObject> BuildAdventureCollected(const Context& context, const Record& record) {
+    if (context.adventure == nullptr) {
+        throw TutorialError(
+            "AdventureCollectedChecker works in the adventure only: the main game has no adventure logic");
+    }
+    return std::make_unique<AdventureCollectedChecker>(
+        std::static_pointer_cast<const AdventureCollectedCheckerData>(record),
+        context.adventure->BeforeEntityClaimed, context.adventure->AfterEntityClaimed);
+}
+
 struct Tables {
     std::vector<TutorialNodeTable::Row> main;
     std::vector<TutorialNodeTable::Row> adventure;
@@ -345,16 +445,41 @@ Tables MakeTables() {
         &BuildFromRecord<ScrollToValueActivityData, ScrollToValueActivity>);
     tables.Both<ShopScrollToActivityData>(&BuildShopScrollTo);
     tables.Both<ShowBubbleActivityData>(&BuildShowBubble);
+    tables.Both<AnotherTutorialActiveCheckerData>(
+        &BuildOnSequences<AnotherTutorialActiveCheckerData, AnotherTutorialActiveChecker>);
+    tables.Both<AnotherTutorialActiveWithPriorityCheckerData>(
+        &BuildOnSequences<AnotherTutorialActiveWithPriorityCheckerData,
+                          AnotherTutorialActiveWithPriorityChecker>);
     tables.Both<BarrelClickCheckerData>(&BuildBarrelClick);
     tables.Both<DragCheckerData>(&BuildDrag);
     tables.Both<ButtonClickCheckerData>(&BuildFromRecord<ButtonClickCheckerData, ButtonClickChecker>);
+    tables.Both<CanGoToNextLevelCheckerData>(
+        &BuildOnField<CanGoToNextLevelCheckerData, CanGoToNextLevelChecker>);
+    tables.Both<CardLevelCheckerData>(&BuildCardLevel);
     tables.Both<ClickAnywhereCheckerData>(&BuildClickAnywhere);
     tables.Both<ConesInfoButtonData>(&BuildOnUi<ConesInfoButtonData, ConesInfoButtonFinder>);
+    tables.Both<ConesSpawnStartedCheckerData>(&BuildConesSpawnStarted);
     tables.Both<DelayedCheckerData>(&BuildFromRecord<DelayedCheckerData, DelayedChecker>);
     tables.Both<DelayedHintCheckerData>(&BuildFromRecord<DelayedHintCheckerData, DelayedHintChecker>);
+    tables.Both<EventCanPlayNowCheckerData>(&BuildEventCanPlayNow);
     tables.Both<EventIdCheckerData>(&BuildFromRecord<EventIdCheckerData, EventIdChecker>);
+    tables.Both<FirstEventLaunchCheckerData>(&BuildFirstEventLaunch);
+    tables.Both<GlobalFlagCheckerData>(&BuildGlobalFlagChecker);
+    tables.Both<HasEnoughJettonsForPlayingCheckerData>(&BuildHasEnoughJettons);
+    tables.Both<IsLowPriorityTutorialsOkCheckerData>(
+        &BuildOnSequences<IsLowPriorityTutorialsOkCheckerData, IsLowPriorityTutorialsOkChecker>);
+    tables.Both<LevelCheckerData>(&BuildLevel);
+    tables.Both<LevelUnloadCheckerData>(&BuildLevelUnload);
+    tables.Both<PortalAccessCheckerData>(&BuildPortalAccess);
+    tables.Both<PortalActivationCheckerData>(&BuildPortalActivation);
+    tables.Both<PortalOpenCheckerData>(&BuildOnField<PortalOpenCheckerData, PortalOpenChecker>);
     tables.Both<SleepCheckerData>(&BuildFromRecord<SleepCheckerData, SleepChecker>);
     tables.Both<TimerCheckerData>(&BuildFromRecord<TimerCheckerData, TimerChecker>);
+    tables.Both<Tutorial2BarrelHintCheckerData>(
+        &BuildOnSequences<Tutorial2BarrelHintCheckerData, Tutorial2BarrelHintChecker>);
+    tables.Both<TutorialActiveCheckerData>(
+        &BuildOnSequences<TutorialActiveCheckerData, TutorialActiveChecker>);
+    tables.Both<TutorialCheckpointCheckerData>(&BuildTutorialCheckpointChecker);
     tables.Both<BarrelFinderData>(&BuildOnField<BarrelFinderData, BarrelFinder>);
     tables.Both<CannonProgressBarFinderData>(
         &BuildOnEntityViews<CannonProgressBarFinderData, CannonProgressBarFinder>);
@@ -396,6 +521,7 @@ Tables MakeTables() {
     tables.Both<TutorialEndData>(&BuildFromRecord<TutorialEndData, TutorialEnd>);
     tables.Both<TutorialBranchData>(&BuildFromRecord<TutorialBranchData, TutorialBranch>);
     tables.Both<TutorialRestartData>(&BuildFromRecord<TutorialRestartData, TutorialRestart>);
+    tables.Both<AdventureCollectedCheckerData>(&BuildAdventureCollected);
     tables.MainOnly<UiScrollLockActivityData>(
         &BuildFromRecord<UiScrollLockActivityData, UiScrollLockActivity>);
     tables.AdventureOnly<CameraScrollBlockActivityData>(&BuildCameraScrollBlock);

@@ -6,6 +6,8 @@
 
 #include "common/EventType.h"
 #include "common/SoundType.h"
+#include "events/EventState.h"
+#include "events/EventsService.h"
 #include "field/EntityDropService.h"
 #include "field/LevelManager.h"
 #include "field/view/AudioSystem.h"
@@ -30,19 +32,22 @@
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
 #include "state/AddressablesService.h"
+#include "state/GlobalUserDataContainer.h"
 #include "state/SpecificConfigContainer.h"
+#include "state/UserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/factory/TutorialNodeServices.h"
 #include "tutorial/runtime/TutorialActivityService.h"
 #include "tutorial/view/TutorialCameraScrollSwitch.h"
 #include "tutorial/view/TutorialClickSwitchOf.h"
 #include "tutorial/view/TutorialDropCellOf.h"
-#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialEntityClicks.h"
+#include "tutorial/view/TutorialHintTexts.h"
 #include "tutorial/view/TutorialInputBlocker.h"
 #include "tutorial/view/TutorialProvider.h"
 #include "tutorial/view/TutorialProviderPool.h"
@@ -129,6 +134,23 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     };
 }
 
+void TutorialModule::BindProgressReads(tutorial::TutorialNodeServices& nodes) {
+    state::UserDataContainer& userData = ctx_.Parent().Records().UserDataContainer();
+    nodes.PortalActivationActive = &ctx_.Portal().PortalActivationLogic().IsActivationLogicActive();
+    nodes.LevelManager = &ctx_.Balance().LevelManager();
+    nodes.PersistentData = &userData.Persistent();
+    nodes.CardsResourceProvider = &userData;
+    nodes.ConesData = &userData.ConesData();
+    nodes.JettonsResourceProvider = &userData;
+    nodes.Parameters = &ctx_.Parent().Records().SpecificConfigContainer().Parameters;
+    nodes.MiscDataProvider = &ctx_.Parent().Records().GlobalUserDataContainer();
+    nodes.IsEventReadyToPlay = [this] {
+        return ctx_.Parent().Events().EventsService().EventStateUpdatedStream().Value() ==
+               events::EventState::ReadyToPlay;
+    };
+    nodes.EventVisits = [this] { return ctx_.Parent().Events().EventsService().Visits(); };
+}
+
 void TutorialModule::BindTutorial() {
     using platform::reactive::Unit;
     ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
@@ -156,6 +178,7 @@ void TutorialModule::BindTutorial() {
     nodes.TutorialInputBlocker = tutorialInputBlocker_.get();
     nodes.TutorialUiAccessProvider = tutorialUiAccessProvider_.get();
     BindTutorialViews(nodes);
+    BindProgressReads(nodes);
     tutorial::TutorialActivityService::Sources sources;
     sources.beforeLevelUnload = ctx_.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     sources.windowOpened = ctx_.Windows().WindowController().WindowsOpenStream();

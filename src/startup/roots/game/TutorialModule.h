@@ -73,6 +73,8 @@ private:
     // The hand, bubble and overlay nodes' services: the tutorial layer, its pools, the screens,
     // the field camera, the bubble's sound and the current event.
     void BindTutorialViews(tutorial::TutorialNodeServices& nodes);
+    // What the level, event and meta checkers read of the player's progress and the live event.
+    void BindProgressReads(tutorial::TutorialNodeServices& nodes);
 
     GameContext& ctx_;
 
