@@ -7,6 +7,7 @@
 #include "field/Elixir.h"
 #include "field/ElixirInRock.h"
 #include "field/Field.h"
+#include "tutorial/TutorialFieldTestSupport.h"
 #include "tutorial/factory/TutorialNodeTable.h"
 #include "tutorial/graph/TutorialSequenceData.h"
 #include "tutorial/nodes/checkers/ClickAnywhereCheckerData.h"
@@ -35,11 +36,7 @@ protected:
 
     template <typename T>
     std::shared_ptr<T> Place(common::Int2 cell) {
-        auto entity = std::make_shared<T>();
-        entity->SetGridPosition(cell);
-        entity->SetCells({cell});
-        EXPECT_TRUE(field.AddToField(entity));
-        return entity;
+        return testing::PlaceOnField<T>(field, cell);
     }
 
     void Remove(const std::shared_ptr<field::Entity>& entity) { field.RemoveFromField(entity, 0); }

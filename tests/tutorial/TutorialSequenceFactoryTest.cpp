@@ -10,6 +10,7 @@
 
 #include "TutorialServiceTestSupport.h"
 #include "tutorial/factory/TutorialSequenceFactoryAdventure.h"
+#include "tutorial/graph/ITutorialChecker.h"
 #include "tutorial/graph/TutorialStepData.h"
 #include "tutorial/runtime/TutorialEnd.h"
 #include "tutorial/runtime/TutorialEvent.h"
@@ -286,6 +287,32 @@ TEST_F(TutorialSequenceFactoryTest, BuildsTheNodesInRecordOrderWithTheServicesBo
     EXPECT_EQ(registered, (std::vector<std::string>{"half", "half"})) << "one subject for every checkpoint";
     EXPECT_EQ(progress_.data.Checkpoints["intro"], (std::vector<std::string>{"half", "half"}));
     EXPECT_EQ(main_.RegistrySize(), filled);
+}
+
+TEST_F(TutorialSequenceFactoryTest,
+       TheAdventuresClaimCheckerIsRefusedInTheMainGameAndHearsClaimsInTheAdventure) {
+    platform::reactive::Subject<common::Int2> before;
+    platform::reactive::Subject<common::Int2> after;
+    services_.BeforeEntityClaimed = before.AsObservable();
+    services_.AfterEntityClaimed = after.AsObservable();
+    const auto asset = Sequence("claims", 0,
+                                {Begin(1, 2), Step(2, "1", 3, 4),
+                                 "{\"$type\": \"AdventureCollectedCheckerData\", \"Guid\": " + Id(3) +
+                                     ", \"Finder\": " + Id(5) + ", \"Timing\": 1}",
+                                 End(4),
+                                 "{\"$type\": \"WorldPosByGridPosFinderData\", \"Guid\": " + Id(5) +
+                                     ", \"GridPos\": {\"x\": 3, \"y\": 4}}"});
+    const std::string refused = MessageOf(main_, *asset);
+    EXPECT_EQ(refused.rfind("Tutorial error. ", 0), 0U) << refused;
+
+    std::unique_ptr<TutorialSequence> sequence = adventure_.CreateSequence(*asset);
+    auto* checker = dynamic_cast<ITutorialChecker*>(sequence->TutorialObjects()[2].get());
+    ASSERT_NE(checker, nullptr);
+    checker->Initialize();
+    before.OnNext({3, 4});
+    EXPECT_FALSE(checker->Check()) << "it waits for the claim to be carried out";
+    after.OnNext({3, 4});
+    EXPECT_TRUE(checker->Check());
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "common/Int2.h"
+#include "platform/reactive/Observable.h"
+#include "userdata/ConesUserData.h"
 #include "userdata/IUserDataProxy.h"
+#include "userdata/PersistentData.h"
 
 namespace tobrins::config {
 class CardsConfig;
-}
+struct ParametersConfig;
+}  // namespace tobrins::config
 namespace tobrins::field {
 class EntityDropService;
 class EntityStateChanged;
 class Field;
 class MysteryBarrelSpawner;
+class ICardsResourceProvider;
+class LevelManager;
 class PathfindingInfoService;
 class Shaft;
 class ShaftAutomationInfoCalculator;
@@ -30,6 +38,7 @@ class UIProvider;
 }
 namespace tobrins::userdata {
 class CardContainer;
+class IJettonsResourceProvider;
 class IMechanicsDataProvider;
 class IMiscDataProvider;
 }  // namespace tobrins::userdata
@@ -45,7 +54,10 @@ class GameObject;
 namespace tobrins::platform::world {
 class Camera;
 }
-
+namespace tobrins::platform::reactive {
+template <typename T>
+class ReadOnlyReactiveProperty;
+}
 namespace tobrins::tutorial {
 
 class ITutorialCameraScroll;
@@ -132,6 +144,21 @@ struct TutorialNodeServices {
     const TutorialViewKinds* ViewKinds = nullptr;
     // Which HUD buttons show.
     const ui::common::UIUnlockService* UIUnlockService = nullptr;
+    // What the level, event and meta checkers read. The portal's activation sequence (cut-scene
+    // and rewards) running; the level's loads and unloads.
+    const platform::reactive::ReadOnlyReactiveProperty<bool>* PortalActivationActive = nullptr;
+    field::LevelManager* LevelManager = nullptr;
+    // The current mode's player record, cards, cones record and jettons.
+    userdata::IUserDataProxy<userdata::PersistentData>* PersistentData = nullptr;
+    field::ICardsResourceProvider* CardsResourceProvider = nullptr;
+    userdata::IUserDataProxy<userdata::ConesUserData>* ConesData = nullptr;
+    userdata::IJettonsResourceProvider* JettonsResourceProvider = nullptr;
+    // The current mode's parameters config.
+    const config::ParametersConfig* Parameters = nullptr;
+    // The live event: whether it is ready to be played now, and the player's visits of the current
+    // one.
+    std::function<bool()> IsEventReadyToPlay;
+    std::function<std::int32_t()> EventVisits;
 };
 
 // The adventure mode's: the game scene's, read through the adventure's root, and the adventure's
@@ -142,6 +169,9 @@ struct TutorialAdventureNodeServices : TutorialNodeServices {
     // scroll block and tap lock switch them.
     ITutorialCameraScroll* CameraScrollSwitch = nullptr;
     ITutorialClickSwitch* AdventureClicks = nullptr;
+    // The grid cells of the adventure's claims, as each claim begins and once it was carried out.
+    platform::reactive::Observable<common::Int2> BeforeEntityClaimed;
+    platform::reactive::Observable<common::Int2> AfterEntityClaimed;
 };
 
 }  // namespace tobrins::tutorial

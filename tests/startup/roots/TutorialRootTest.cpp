@@ -385,6 +385,80 @@ TEST_F(TutorialRootTest, AStepsOwnLocksAreAllLiftedWhenItsSequenceIsDisposedMidS
     EXPECT_TRUE(taps.IsEnabled());
 }
 
+// The level, event, meta and sequence checkers build over the scene's own services and are asked
+// every frame without stopping their sequence; the adventure's claim checker is the adventure's
+// alone: a main-game sequence holding it is left out with a tutorial error, and the visit builds it.
+TEST_F(TutorialRootTest, TheProgressCheckersRunOverTheScenesServicesAndTheClaimCheckerOnlyInTheAdventure) {
+    const auto id = [](int node) {
+        std::string digits = std::to_string(node);
+        return "\"00000000-0000-0000-0000-" + std::string(12 - digits.size(), '0') + digits + "\"";
+    };
+    // A step waiting on any of the checkers (ids from 10), none of which passes for a new player.
+    const auto waiting = [&id](const std::vector<std::string>& checkers) {
+        std::string ids;
+        std::string nodes;
+        for (std::size_t index = 0; index < checkers.size(); ++index) {
+            const std::string guid = id(10 + static_cast<int>(index));
+            ids += (index > 0 ? ", " : "") + guid;
+            nodes +=
+                ",\n" + checkers[index].substr(0, checkers[index].size() - 1) + ", \"Guid\": " + guid + "}";
+        }
+        return R"({"ObjectData": [
+            {"$type": "TutorialBeginData", "Guid": )" +
+               id(1) + R"(, "StepOut": )" + id(2) + R"(},
+            {"$type": "TutorialStepData", "Guid": )" +
+               id(2) + R"(, "Step": "1", "Description": "wait", "IsVisible": true, "Checker": )" + id(3) +
+               R"(, "NextStep": )" + id(4) + R"(},
+            {"$type": "TutorialCheckerAnyData", "Guid": )" +
+               id(3) + R"(, "Checkers": [)" + ids + R"(]},
+            {"$type": "TutorialEndData", "Guid": )" +
+               id(4) + R"(},
+            {"$type": "WorldPosByGridPosFinderData", "Guid": )" +
+               id(5) + R"(, "GridPos": {"x": 3, "y": 4}})" + nodes +
+               R"(],
+            "Properties": {"Priority": 1, "IsHint": false}})";
+    };
+    const std::string checks = waiting({
+        R"({"$type": "LevelCheckerData", "Min": 5, "Max": 5})",
+        R"({"$type": "LevelUnloadCheckerData"})",
+        R"({"$type": "PortalOpenCheckerData"})",
+        R"({"$type": "CanGoToNextLevelCheckerData"})",
+        R"({"$type": "PortalActivationCheckerData"})",
+        R"({"$type": "FirstEventLaunchCheckerData"})",
+        R"({"$type": "HasEnoughJettonsForPlayingCheckerData"})",
+        R"({"$type": "CardLevelCheckerData", "CardId": "no such card", "CardLevel": 1})",
+        R"({"$type": "GlobalFlagCheckerData", "FlagName": "no such flag"})",
+        R"({"$type": "AnotherTutorialActiveCheckerData", "CurrentSequence": "Tutorial 1 Checks"})",
+        R"({"$type": "AnotherTutorialActiveWithPriorityCheckerData", "CurrentSequence": "Tutorial 1 Checks"})",
+        R"({"$type": "TutorialActiveCheckerData", "Sequence": "no such sequence"})",
+        R"({"$type": "TutorialCheckpointCheckerData", "Group": "no such group", "CheckPointMarker": "m"})",
+        R"({"$type": "ConesSpawnStartedCheckerData", "State": true})",
+        R"({"$type": "EventCanPlayNowCheckerData"})",
+        R"({"$type": "PortalAccessCheckerData"})",
+    });
+    const std::string claim =
+        R"({"$type": "AdventureCollectedCheckerData", "Finder": )" + id(5) + R"(, "Timing": 1})";
+    UsePackWith({{"Tutorial 1 Checks", checks},
+                 {"Tutorial 2 Claims", waiting({claim})},
+                 {"Tutorial Adventure", waiting({claim})}});
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
+    ASSERT_EQ(Tutorial().Sequences().size(), 1U) << "the claims' sequence is left out";
+    EXPECT_EQ(Tutorial().Sequences().front()->Name(), "Tutorial 1 Checks");
+    EXPECT_TRUE(log_.Contains("Tutorial 2 Claims", platform::log::LogLevel::Warning));
+    EXPECT_TRUE(log_.Contains("Tutorial error. AdventureCollectedChecker", platform::log::LogLevel::Warning));
+    ASSERT_TRUE(
+        RunUntil([this] { return Tutorial().IsEnabled() && Tutorial().Sequences().front()->IsRunning(); }));
+    RunFrames(10);
+    EXPECT_TRUE(Tutorial().Sequences().front()->IsRunning()) << "no checker stopped it";
+    EXPECT_TRUE(log_.Contains("no such card"));
+
+    AdventureContext* visit = VisitWithItsSequenceRunning();
+    ASSERT_NE(visit, nullptr);
+    RunFrames(3);
+    EXPECT_TRUE(visit->TutorialServiceAdventure->Sequences().front()->IsRunning());
+}
+
 // Every input checker and finder record builds over the scene's own services, and a step that
 // waits for the HUD's buy button passes on the frame after the button is clicked.
 TEST_F(TutorialRootTest, AStepWaitingForTheBuyButtonPassesTheFrameAfterItsClick) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "adventure/AdventureBonusRewardsService.h"
+#include "adventure/AdventureEntity.h"
 #include "adventure/AdventureFogService.h"
 #include "adventure/AdventureLevelDataController.h"
 #include "adventure/AdventureLogicManager.h"
@@ -247,6 +248,12 @@ void AdventureContext::InitializeBindings() {
             project.Records().GlobalUserDataContainer(), project.Records().UserDataContainer(),
             project.Records().ICompassResourceProvider(), progress, *AdventureRewardsManager,
             *IAdventureZoneInfoProvider, *AdventureLevelDataController, saver, *AdventurePopups});
+    // The adventure's tutorial hears the claims by their cells.
+    const auto claimedCell = [](const adventure::AdventureEntity& entity) { return entity.GridPosition; };
+    TutorialNodeServices->BeforeEntityClaimed =
+        AdventureLogicManager->BeforeEntityClaimed().Select(claimedCell);
+    TutorialNodeServices->AfterEntityClaimed =
+        AdventureLogicManager->AfterEntityClaimed().Select(claimedCell);
     state::AddressablesService& addressables = project.Content().AddressablesService();
     const auto content = [&addressables]() -> std::shared_ptr<const adventure::AdventureResourceProvider> {
         return addressables.AdventureResourceProvider();

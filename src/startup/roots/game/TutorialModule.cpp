@@ -11,6 +11,8 @@
 #include "balance/FreeTimeAccelerationInfo.h"
 #include "common/EventType.h"
 #include "common/SoundType.h"
+#include "events/EventState.h"
+#include "events/EventsService.h"
 #include "field/EntityDropService.h"
 #include "field/LevelManager.h"
 #include "field/view/AudioSystem.h"
@@ -26,8 +28,8 @@
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/ReloadService.h"
-#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/TutorialViewKindTable.h"
+#include "startup/roots/game/AnalyticsEventsModule.h"
 #include "startup/roots/game/BalanceModule.h"
 #include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/DragModule.h"
@@ -39,6 +41,7 @@
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/game/WindowsModule.h"
 #include "startup/roots/project/ContentModule.h"
+#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/project/ReloadModule.h"
@@ -202,6 +205,22 @@ void TutorialModule::BindTutorialGrants(tutorial::TutorialNodeServices& nodes) {
     nodes.MechanicsData = &ctx_.Parent().Records().IMechanicsDataProvider();
 }
 
+void TutorialModule::BindProgressReads(tutorial::TutorialNodeServices& nodes) {
+    state::UserDataContainer& userData = ctx_.Parent().Records().UserDataContainer();
+    nodes.PortalActivationActive = &ctx_.Portal().PortalActivationLogic().IsActivationLogicActive();
+    nodes.LevelManager = &ctx_.Balance().LevelManager();
+    nodes.PersistentData = &userData.Persistent();
+    nodes.CardsResourceProvider = &userData;
+    nodes.ConesData = &userData.ConesData();
+    nodes.JettonsResourceProvider = &userData;
+    nodes.Parameters = &ctx_.Parent().Records().SpecificConfigContainer().Parameters;
+    nodes.IsEventReadyToPlay = [this] {
+        return ctx_.Parent().Events().EventsService().EventStateUpdatedStream().Value() ==
+               events::EventState::ReadyToPlay;
+    };
+    nodes.EventVisits = [this] { return ctx_.Parent().Events().EventsService().Visits(); };
+}
+
 void TutorialModule::BindTutorial() {
     using platform::reactive::Unit;
     ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
@@ -230,6 +249,7 @@ void TutorialModule::BindTutorial() {
     nodes.TutorialUiAccessProvider = tutorialUiAccessProvider_.get();
     BindTutorialViews(nodes);
     BindTutorialGrants(nodes);
+    BindProgressReads(nodes);
     tutorial::TutorialActivityService::Sources sources;
     sources.beforeLevelUnload = ctx_.Balance().LevelManager().BeforeLevelUnloadStream().AsUnitObservable();
     sources.windowOpened = ctx_.Windows().WindowController().WindowsOpenStream();

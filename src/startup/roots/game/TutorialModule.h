@@ -79,6 +79,8 @@ private:
     // The field control and grant nodes' services: the smithy's and the cannon's, the cards, the
     // grants and the global records.
     void BindTutorialGrants(tutorial::TutorialNodeServices& nodes);
+    // What the level, event and meta checkers read of the player's progress and the live event.
+    void BindProgressReads(tutorial::TutorialNodeServices& nodes);
 
     GameContext& ctx_;
 
