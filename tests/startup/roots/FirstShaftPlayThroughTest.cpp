@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PortalSequenceTap.h"
+#include "FirstLevelPlayer.h"
 #include "RootsTestSupport.h"
 #include "balance/CardInfoProvider.h"
 #include "config/CardsConfig.h"
@@ -79,144 +79,10 @@ protected:
     userdata::CardResource& Card(const std::string& id) const {
         return game().Parent().Records().UserDataContainer().CardContainer().GetItemSafe(id);
     }
-    std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const {
-        for (const auto& shaft : game().Field().Field().GetAll<field::Shaft>()) {
-            if (shaft->Type() == type) {
-                return shaft;
-            }
-        }
-        return nullptr;
-    }
-
-    // One tap on whatever the screen offers now; false when it offers nothing.
-    bool TapWhatIsShown() {
-        if (game().Parent().Interface().UIBlockerService().IsBlocked()) {
-            return false;
-        }
-        ui::popup::PopupController& popups = game().Popups().PopupController();
-        if (const test_support::PortalSequenceTap tap = test_support::NextPortalSequenceTap(game());
-            tap.button != nullptr) {
-            ++taps_[tap.popup];
-            return tap.button->Press();
-        }
-        ui::popup::shaftactivate::ShaftActivatePopupProvider* activate = nullptr;
-        if (popups.TryGetPopupOfType(activate) && activate->ActivateButton() != nullptr &&
-            activate->ActivateButton()->Owner().ActiveInHierarchy()) {
-            ++taps_["activate"];
-            return activate->ActivateButton()->Press();
-        }
-        ui::popup::zoneunlock::ZoneUnlockPopupProvider* zone = nullptr;
-        if (popups.TryGetPopupOfType(zone) && zone->UnlockButton() != nullptr &&
-            zone->UnlockButton()->Owner().ActiveInHierarchy()) {
-            ++taps_["zone"];
-            return zone->UnlockButton()->Press();
-        }
-        return false;
-    }
-
-    // What the field offers to a tap while no popup stands: what the digging left, then a filled
-    // shaft or gate to open.
-    bool TapTheField() {
-        if (game().Popups().PopupController().IsAnyPopupOpen() ||
-            game().Parent().Interface().UIBlockerService().IsBlocked()) {
-            return false;
-        }
-        field::Field& field = game().Field().Field();
-        for (const auto& resource : field.GetAll<field::Resource>()) {
-            ++taps_["resource"];
-            game().Portal().OnEntityClickedActionService().OnEntityClicked(resource);
-            return true;
-        }
-        for (const auto& chest : field.GetAll<field::Chest>()) {
-            ++taps_["field chest"];
-            game().Portal().OnEntityClickedActionService().OnEntityClicked(chest);
-            return true;
-        }
-        for (const auto& shaft : field.GetAll<field::Shaft>()) {
-            if (!shaft->IsActivated() && shaft->Type() != common::ShaftType::Smithy &&
-                shaft->FillRatio() >= 1.0f) {
-                ++taps_["shaft"];
-                game().Mining().IActivationRequestService().OnActivateButtonClicked(shaft);
-                return true;
-            }
-        }
-        for (const auto& gate : field.GetAll<field::Gate>()) {
-            if (gate->FillRatio() >= 1.0f && openedGates_.insert(gate.get()).second) {
-                ++taps_["gate"];
-                game().Mining().IActivationRequestService().OnActivateButtonClicked(gate);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Every tobrin that stands idle is dragged next to something to dig: the first shaft while it
-    // is not dug open, else the nearest rock, else the next shaft or gate. True when one was moved.
-    bool DirectIdleTobrins() {
-        field::Field& field = game().Field().Field();
-        std::vector<std::shared_ptr<field::FilledEntity>> targets;
-        const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
-        const auto diggable = [](const field::FilledEntity& entity) {
-            return entity.FillRatio() < 1.0f && field::MiningService::IsFilledEntityCanBeMined(&entity);
-        };
-        bool moved = false;
-        for (const auto& worker : field.GetAll<field::Worker>()) {
-            if (worker->IsMining()) {
-                continue;
-            }
-            targets.clear();
-            if (first != nullptr && !first->IsActivated() && diggable(*first)) {
-                targets.push_back(first);
-            }
-            std::vector<std::shared_ptr<field::FilledEntity>> others;
-            for (const auto& rock : field.GetAll<field::Rock>()) {
-                others.push_back(rock);
-            }
-            for (const auto& shaft : field.GetAll<field::Shaft>()) {
-                if (!shaft->IsActivated() && shaft->Type() != common::ShaftType::Smithy) {
-                    others.push_back(shaft);
-                }
-            }
-            for (const auto& gate : field.GetAll<field::Gate>()) {
-                others.push_back(gate);
-            }
-            const common::Int2 from = worker->GridPosition();
-            const auto distance = [from](const field::FilledEntity& entity) {
-                const common::Int2 at = entity.GridPosition();
-                return std::abs(at.x - from.x) + std::abs(at.y - from.y);
-            };
-            std::stable_sort(others.begin(), others.end(), [&](const auto& left, const auto& right) {
-                return distance(*left) < distance(*right);
-            });
-            targets.insert(targets.end(), others.begin(), others.end());
-            for (const auto& target : targets) {
-                if (diggable(*target) && TryDropNextTo(worker, *target)) {
-                    moved = true;
-                    break;
-                }
-            }
-        }
-        return moved;
-    }
-
-    bool TryDropNextTo(const std::shared_ptr<field::Worker>& worker, const field::FilledEntity& target) {
-        field::Field& field = game().Field().Field();
-        for (const common::Int2 cell : target.Cells()) {
-            for (const common::Int2 step :
-                 {common::Int2{0, 1}, common::Int2{0, -1}, common::Int2{1, 0}, common::Int2{-1, 0}}) {
-                const common::Int2 next{cell.x + step.x, cell.y + step.y};
-                if (!field::FieldExtensions::Contains(field, next) || !field.GetAll(next).empty() ||
-                    !game().Field().PathfindingInfoService().AreNodesConnected(worker->GridPosition(),
-                                                                               next)) {
-                    continue;
-                }
-                ++taps_["tobrin dragged"];
-                game().Drag().EntityDropService().OnEntityDrop(worker, next);
-                return true;
-            }
-        }
-        return false;
-    }
+    std::shared_ptr<field::Shaft> ShaftOf(common::ShaftType type) const { return player_.ShaftOf(type); }
+    bool TapWhatIsShown() { return player_.TapWhatIsShown(); }
+    bool TapTheField() { return player_.TapTheField(); }
+    bool DirectIdleTobrins() { return player_.DirectIdleTobrins(); }
 
     // The first shaft's card can be raised to the level its automation asks at this player level.
     bool CardReady() const {
@@ -250,10 +116,10 @@ protected:
     }
 
     platform::device::RandomSource random_{62};
-    std::map<std::string, int> taps_;
+    test_support::FirstLevelPlayer player_{[this]() -> GameContext& { return game(); }};
+    std::map<std::string, int>& taps_ = player_.Taps();
     std::vector<std::string> opened_;
     std::int64_t copiesFromChests_ = 0;
-    std::set<const field::Gate*> openedGates_;
 };
 
 TEST_F(FirstShaftPlayThroughTest, ThePlayerDigsOpensChestsAndAutomatesTheFirstShaft) {

@@ -51,41 +51,6 @@ protected:
             3000);
     }
 
-    // In a child process over the save directory: boots, runs the body, writes what it reports to
-    // the parent and ends without any tear-down, as a killed game does.
-    std::string InChild(const std::filesystem::path& data, const std::function<std::string()>& body) {
-        int ends[2];
-        if (::pipe(ends) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return {};
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ends[0]);
-            userdata::UserDataSaver::SetSaveDirectoryForTests(data);
-            Boot();
-            std::string report = RunUntil([this] { return GameReady(); }) ? body() : "not ready";
-            report += "\n";
-            const ssize_t written = ::write(ends[1], report.data(), report.size());
-            ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 3);
-        }
-        ::close(ends[1]);
-        std::string report;
-        char buffer[256];
-        ssize_t got = 0;
-        while ((got = ::read(ends[0], buffer, sizeof(buffer))) > 0) {
-            report.append(buffer, static_cast<std::size_t>(got));
-        }
-        ::close(ends[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended badly";
-        if (!report.empty() && report.back() == '\n') {
-            report.pop_back();
-        }
-        return report;
-    }
-
     // The level gives a mystery page between levels, so that a payment shows in the holdings.
     void GivePagesBetweenLevels() {
         Game()->Parent().Records().SpecificConfigContainer().Parameters.MinLevelForBookInRewardBetweenLevels =
