@@ -81,6 +81,10 @@ void TouchInput::SetCurrent(const TouchInput* touches) {
 }
 
 void TouchInput::OnSample(const PointerSample& sample) {
+    // A device reports between frames (a window's events come in before the frame begins): what it
+    // reports counts for the frame that comes next, whose readers see a finger lifted since the
+    // last frame as ended.
+    RollTo(time::FrameClock::Current().FrameCount() + 1);
     switch (sample.phase) {
         case PointerPhase::Down:
             Press(sample.pointerId, sample.position);
@@ -95,8 +99,12 @@ void TouchInput::OnSample(const PointerSample& sample) {
 }
 
 void TouchInput::Roll() const {
-    const std::int64_t frame = time::FrameClock::Current().FrameCount();
-    if (frame == frame_) {
+    RollTo(time::FrameClock::Current().FrameCount());
+}
+
+void TouchInput::RollTo(std::int64_t frame) const {
+    // Already at that frame, or at the next one by a device's report before it began.
+    if (frame == frame_ || frame + 1 == frame_) {
         return;
     }
     frame_ = frame;

@@ -25,7 +25,7 @@ struct Touch {
 // The raw touches of the frame, in the order the fingers went down: what a pointer device
 // reported since the frame began, with the fingers that are still down and did not move as
 // stationary. A finger lifted in the last frame is gone in this one. Frames are counted by the
-// current frame clock.
+// current frame clock; a device's reports between two frames count for the next one.
 class TouchInput {
 public:
     // Follows the device's reports until destroyed; the device outlives it.
@@ -51,6 +51,7 @@ public:
 private:
     void OnSample(const PointerSample& sample);
     void Roll() const;
+    void RollTo(std::int64_t frame) const;
     Touch* Find(int fingerId);
 
     mutable std::vector<Touch> touches_;

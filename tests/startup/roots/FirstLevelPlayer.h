@@ -4,6 +4,7 @@
 // offers, then what the digging left on the field, and directs idle tobrins to something to dig.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -24,15 +25,20 @@
 #include "field/IActivationRequestService.h"
 #include "field/MiningService.h"
 #include "field/PathfindingInfoService.h"
+#include "field/Portal.h"
 #include "field/Resource.h"
 #include "field/Rock.h"
 #include "field/Shaft.h"
 #include "field/Worker.h"
 #include "field/taps/OnEntityClickedActionService.h"
+#include "field/view/EntityUiViewSpawner.h"
+#include "field/view/ShaftEntityUiView.h"
+#include "field/view/ThreeStateUiView.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
 #include "startup/roots/game/DragModule.h"
+#include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -198,6 +204,27 @@ public:
             }
         }
         return false;
+    }
+
+    // The button the first lesson's hand points at in its step, while it shows: the first shaft's
+    // activate (step 6) or collect button (step 8), or the portal's activate button (step 11).
+    platform::ui::Button* FirstLessonButton(std::int32_t step) const {
+        const field::view::EntityUiViewSpawner& views = game_().EntityViews().EntityUiViewSpawner();
+        platform::ui::Button* button = nullptr;
+        if (step == 6 || step == 8) {
+            std::shared_ptr<field::view::ShaftEntityUiView> overlay;
+            const std::shared_ptr<field::Shaft> first = ShaftOf(common::ShaftType::First);
+            if (first != nullptr && views.TryGet(*first, overlay)) {
+                button = step == 6 ? overlay->ActivateButton() : overlay->CollectShaftButton();
+            }
+        } else if (step == 11) {
+            std::shared_ptr<field::view::ThreeStateUiView> overlay;
+            const auto& portals = game_().Field().Field().GetAll<field::Portal>();
+            if (!portals.empty() && views.TryGet(*portals.front(), overlay)) {
+                button = overlay->ActivateButton();
+            }
+        }
+        return button != nullptr && button->Owner().ActiveInHierarchy() ? button : nullptr;
     }
 
     // How often each kind of tap was made, for failure messages.

@@ -159,28 +159,6 @@ protected:
         return data;
     }
 
-    // The button the current step points the hand at, when it shows: the first shaft's activate or
-    // collect button, or the portal's activate button.
-    platform::ui::Button* PointedButton() const {
-        const field::view::EntityUiViewSpawner& views = game().EntityViews().EntityUiViewSpawner();
-        platform::ui::Button* button = nullptr;
-        const std::int32_t step = Step();
-        if (step == 6 || step == 8) {
-            std::shared_ptr<field::view::ShaftEntityUiView> overlay;
-            const std::shared_ptr<field::Shaft> first = player_.ShaftOf(common::ShaftType::First);
-            if (first != nullptr && views.TryGet(*first, overlay)) {
-                button = step == 6 ? overlay->ActivateButton() : overlay->CollectShaftButton();
-            }
-        } else if (step == 11) {
-            std::shared_ptr<field::view::ThreeStateUiView> overlay;
-            const auto& portals = game().Field().Field().GetAll<field::Portal>();
-            if (!portals.empty() && views.TryGet(*portals.front(), overlay)) {
-                button = overlay->ActivateButton();
-            }
-        }
-        return button != nullptr && button->Owner().ActiveInHierarchy() ? button : nullptr;
-    }
-
     // Plays on until the condition holds: what a popup asks first, then the lesson's own asks (the
     // button its hand points at, a tap anywhere), then what the field offers, then the tobrins dig
     // on.
@@ -191,7 +169,7 @@ protected:
             }
             seen_[Step()] += 1;
             if (player_.TapWhatIsShown()) {
-            } else if (platform::ui::Button* button = PointedButton();
+            } else if (platform::ui::Button* button = player_.FirstLessonButton(Step());
                        button != nullptr && !game().Popups().PopupController().IsAnyPopupOpen() &&
                        !game().Parent().Interface().UIBlockerService().IsBlocked()) {
                 button->Press();

@@ -129,16 +129,14 @@ void TutorialModule::BindTutorialViews(tutorial::TutorialNodeServices& nodes) {
     ui::UIProvider& uiProvider = ctx_.Parent().Interface().UIProvider();
     nodes.View = &ctx_.Parent().Interface().TutorialView();
     nodes.WorldRoot = uiProvider.TutorialWorldRoot();
-    // Without the tutorial layer (a scene built without the interface) the hand and bubble nodes
-    // cannot be built and their sequences are left out, as a node without its service is.
-    if (nodes.View != nullptr) {
-        providerPool_ = std::make_unique<tutorial::TutorialProviderPool>(
-            tutorial::TutorialProvider::Default(&ui::common::ImageExtensions::SetSpriteByName),
-            *nodes.View->ItemsRoot());
-        nodes.ProviderPool = providerPool_.get();
-        hintTexts_ = std::make_unique<tutorial::TutorialHintTexts>(*providerPool_, *nodes.View);
-        nodes.HintTexts = hintTexts_.get();
-    }
+    // The interface's root always builds the tutorial layer: the hands' and bubbles' pools live on
+    // its items.
+    providerPool_ = std::make_unique<tutorial::TutorialProviderPool>(
+        tutorial::TutorialProvider::Default(&ui::common::ImageExtensions::SetSpriteByName),
+        *nodes.View->ItemsRoot());
+    nodes.ProviderPool = providerPool_.get();
+    hintTexts_ = std::make_unique<tutorial::TutorialHintTexts>(*providerPool_, *nodes.View);
+    nodes.HintTexts = hintTexts_.get();
     dropCell_ = std::make_unique<tutorial::TutorialDropCellOf<field::EntityDropService>>(
         ctx_.Drag().EntityDropService());
     dragCell_ = std::make_unique<tutorial::TutorialDropCellOf<field::view::EntityDragService>>(
