@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/VudovoravCollectorResourceType.h"
 #include "config/VudovoravGlobalConfig.h"
@@ -9,7 +10,13 @@
 #include "platform/reactive/Observable.h"
 #include "platform/ui/Vector2.h"
 
+namespace tobrins::platform::world {
+class Camera;
+}
+
 namespace tobrins::vudovorav {
+
+class VudovoravProgressBar;
 
 // The level one vudovorav run drives, as the service sees it. The track runs along the world's y
 // axis; ground points are world (x, y).
@@ -42,6 +49,10 @@ public:
     virtual platform::ui::Vector2 ScreenToGround(platform::ui::Vector2 screen) const = 0;
     // The vudovorav body's forward and right directions on the ground.
     virtual Axes VehicleAxes() const = 0;
+    // The bars over the collectors and the upgrade station, and the camera that shows them (nullptr
+    // without one); parts of the scene, gone with it.
+    virtual std::vector<VudovoravProgressBar*> ProgressBars() const = 0;
+    virtual platform::world::Camera* DriveCamera() const = 0;
     virtual void SetControls(float steering, float motor) = 0;
     virtual void AddSpeedBoost(double seconds) = 0;
     virtual void AddMagnetBoost(double seconds) = 0;

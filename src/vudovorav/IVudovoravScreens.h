@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/task/Task.h"
 #include "platform/ui/Vector2.h"
 #include "vudovorav/VudovoravGameData.h"
 
+namespace tobrins::platform::world {
+class Camera;
+}
+
 namespace tobrins::vudovorav {
+
+class VudovoravProgressBar;
 
 // What the joystick of the game window reads now: the centre of its background and the touch
 // point as of the last drag (screen pixels), and how far it is pushed (0 while not held, up to 1).
@@ -32,6 +39,10 @@ public:
     virtual void SetState(const VudovoravGameData& state) = 0;
     virtual VudovoravJoystickReading Joystick() const = 0;
     virtual void HideJoystick() = 0;
+    // Draws the bars over the drive where the camera shows their objects, until the window
+    // closes; bars or a camera that go before are left alone. Nothing while the window is not open.
+    virtual void ShowProgressBars(const std::vector<VudovoravProgressBar*>& bars,
+                                  platform::world::Camera* camera) = 0;
     // Nothing while the window is not open.
     virtual void CloseWindow() = 0;
 

@@ -39,6 +39,8 @@ public:
     // What entered its mouth, coins or not.
     platform::reactive::Observable<config::VudovoravCollectorResourceType> Collected() const;
     std::int32_t Index() const { return index_; }
+    // Its bar; nullptr without one.
+    VudovoravProgressBar* Bar() const { return bar_; }
     const CollectorProgress& Progress() const { return progress_; }
 
 protected:

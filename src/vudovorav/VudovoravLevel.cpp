@@ -123,6 +123,22 @@ platform::ui::Vector2 VudovoravLevel::ScreenToGround(platform::ui::Vector2 scree
     return {point.x, point.y};
 }
 
+std::vector<VudovoravProgressBar*> VudovoravLevel::ProgressBars() const {
+    std::vector<VudovoravProgressBar*> bars;
+    if (built_ == nullptr) {
+        return bars;
+    }
+    for (const VudovoravCollectorFragment* collector : built_->Collectors) {
+        if (collector != nullptr && collector->Bar() != nullptr) {
+            bars.push_back(collector->Bar());
+        }
+    }
+    if (built_->VudovoravUpgrade != nullptr && built_->VudovoravUpgrade->Bar() != nullptr) {
+        bars.push_back(built_->VudovoravUpgrade->Bar());
+    }
+    return bars;
+}
+
 VudovoravLevel::Axes VudovoravLevel::VehicleAxes() const {
     const VudovoravMainFragment* vudovorav = built_ != nullptr ? built_->VudovoravView : nullptr;
     if (vudovorav == nullptr) {

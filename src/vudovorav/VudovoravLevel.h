@@ -29,6 +29,7 @@ class VudovoravCollectorFragment;
 class VudovoravLevelBuilder;
 class VudovoravLevelFragment;
 class VudovoravMainFragment;
+class VudovoravProgressBar;
 class VudovoravResourceItem;
 class VudovoravResourcesSpawner;
 class VudovoravUpgradeFragment;
@@ -126,6 +127,12 @@ public:
     platform::ui::Vector2 ScreenToGround(platform::ui::Vector2 screen) const;
     // The vudovorav's heading and its right-hand side on the track.
     Axes VehicleAxes() const;
+    // The bars of the collectors in level order, then the upgrade station's; none before Build.
+    std::vector<VudovoravProgressBar*> ProgressBars() const;
+    // The camera that shows the drive; nullptr before Build or when the scene has none.
+    platform::world::Camera* DriveCamera() const {
+        return built_ != nullptr ? built_->VudovoravCamera : nullptr;
+    }
     void SetControls(float steering, float motor);
     void AddSpeedBoost(double seconds);
     void AddMagnetBoost(double seconds);

@@ -10,16 +10,30 @@
 namespace tobrins::vudovorav {
 
 void VudovoravProgressBar::OnCloned(const platform::engine::CloneMap& map) {
-    text_ = map.Map(text_);
-    fill_ = map.Map(fill_);
+    text_.Remap(map);
+    fill_.Remap(map);
+}
+
+void VudovoravProgressBar::SetViews(platform::ui::Text* text, platform::ui::Image* fill) {
+    text_.Reset(text);
+    fill_.Reset(fill);
+    Draw();
 }
 
 void VudovoravProgressBar::SetProgress(std::int64_t value, std::int64_t maxValue) {
-    if (text_ != nullptr) {
-        text_->SetText(std::to_string(ProgressBarText(value, maxValue)));
+    progress_ = Progress{value, maxValue};
+    Draw();
+}
+
+void VudovoravProgressBar::Draw() const {
+    if (!progress_) {
+        return;
     }
-    if (fill_ != nullptr) {
-        fill_->SetFillAmount(ProgressBarFill(value, maxValue));
+    if (platform::ui::Text* text = text_.Get()) {
+        text->SetText(std::to_string(ProgressBarText(progress_->Value, progress_->MaxValue)));
+    }
+    if (platform::ui::Image* fill = fill_.Get()) {
+        fill->SetFillAmount(ProgressBarFill(progress_->Value, progress_->MaxValue));
     }
 }
 

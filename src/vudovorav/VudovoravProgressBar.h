@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/ui/ComponentRef.h"
 
 namespace tobrins::platform::ui {
 class Image;
@@ -13,7 +15,8 @@ class Text;
 namespace tobrins::vudovorav {
 
 // The bar over a collector or the upgrade station: ten times the coins still missing, and a fill
-// by the share collected.
+// by the share collected. Its views are drawn by the window over the drive and may come and go:
+// views given later show the last progress at once, and views that were destroyed are left alone.
 class VudovoravProgressBar : public platform::engine::Behaviour {
 public:
     VudovoravProgressBar() = default;
@@ -23,20 +26,26 @@ public:
     void OnCloned(const platform::engine::CloneMap& map) override;
 
     // Either may be missing; what is there is drawn.
-    void SetViews(platform::ui::Text* text, platform::ui::Image* fill) {
-        text_ = text;
-        fill_ = fill;
-    }
+    void SetViews(platform::ui::Text* text, platform::ui::Image* fill);
 
     void SetProgress(std::int64_t value, std::int64_t maxValue);
 
 protected:
     VudovoravProgressBar(const VudovoravProgressBar& other)
-        : Behaviour(other), text_(other.text_), fill_(other.fill_) {}
+        : Behaviour(other), text_(other.text_), fill_(other.fill_), progress_(other.progress_) {}
 
 private:
-    platform::ui::Text* text_ = nullptr;
-    platform::ui::Image* fill_ = nullptr;
+    struct Progress {
+        std::int64_t Value = 0;
+        std::int64_t MaxValue = 0;
+    };
+
+    void Draw() const;
+
+    platform::ui::ComponentRef<platform::ui::Text> text_;
+    platform::ui::ComponentRef<platform::ui::Image> fill_;
+    // None until the first SetProgress.
+    std::optional<Progress> progress_;
 };
 
 }  // namespace tobrins::vudovorav

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vudovorav/IVudovoravLevel.h"
 #include "vudovorav/VudovoravLevel.h"
@@ -37,6 +38,8 @@ public:
         const VudovoravLevel::Axes axes = level_.VehicleAxes();
         return {axes.Forward, axes.Right};
     }
+    std::vector<VudovoravProgressBar*> ProgressBars() const override { return level_.ProgressBars(); }
+    platform::world::Camera* DriveCamera() const override { return level_.DriveCamera(); }
     void SetControls(float steering, float motor) override { level_.SetControls(steering, motor); }
     void AddSpeedBoost(double seconds) override { level_.AddSpeedBoost(seconds); }
     void AddMagnetBoost(double seconds) override { level_.AddMagnetBoost(seconds); }

@@ -120,10 +120,17 @@ VudovoravResourceCollider& Mouth(GameObject& root, const Vector3& at, float half
     return mouth.AddComponent<VudovoravResourceCollider>();
 }
 
+// The bar on a mouth, which the coins pushed in vanish into.
+VudovoravProgressBar& BarOn(GameObject& root, const Vector3& mouthAt) {
+    GameObject& bar = root.CreateChild("Bar");
+    bar.GetTransform().localPosition = mouthAt;
+    return bar.AddComponent<VudovoravProgressBar>();
+}
+
 GameObject& CollectorTemplate(GameObject& holder) {
     GameObject& root = Template(holder, "Collector");
     VudovoravResourceCollider& collider = Mouth(root, Vector3::Zero(), 0.6f);
-    auto& bar = root.CreateChild("Bar").AddComponent<VudovoravProgressBar>();
+    auto& bar = BarOn(root, Vector3::Zero());
     root.AddComponent<VudovoravCollectorFragment>().SetParts(collider, &bar);
     return root;
 }
@@ -163,7 +170,7 @@ GameObject& UpgradeTemplate(GameObject& holder) {
     auto& listener = listenerObject.AddComponent<UpgradeCollisionsListener>();
     // The station's middle, in the listener's own space.
     listener.SetMiddlePosition(-mouthAt.x);
-    auto& bar = root.CreateChild("Bar").AddComponent<VudovoravProgressBar>();
+    auto& bar = BarOn(root, mouthAt);
     root.AddComponent<VudovoravUpgradeFragment>().SetParts(collider, &bar, &listener);
     return root;
 }

@@ -162,6 +162,7 @@ Task<> VudovoravService::StartGameInternal(std::int32_t level,
         throw std::runtime_error("There is no vudovorav level to build");
     }
     level_->Build(objects, config.Global);
+    services_.Screens.ShowProgressBars(level_->ProgressBars(), level_->DriveCamera());
     disposable_.Add(level_->ResourceCollected().Subscribe(
         [this](const Kind& kind) { Guarded("OnResourceCollected", [&] { OnResourceCollected(kind); }); }));
     disposable_.Add(level_->CollectorFilled().Subscribe([this](const std::int32_t& index) {

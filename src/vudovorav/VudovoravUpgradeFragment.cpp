@@ -63,6 +63,10 @@ void VudovoravUpgradeFragment::OnCollected(config::VudovoravCollectorResourceTyp
     }
     if (progress_.IsDone()) {
         collider_->SetEnabled(false);
+        // Nothing is missing any more: the bar would go on showing the cost just paid.
+        if (bar_ != nullptr) {
+            bar_->Owner().SetActive(false);
+        }
         return;
     }
     Redraw();

@@ -39,6 +39,8 @@ public:
     // Opens or shuts the mouth; the settling listener takes the other state.
     void SetResourceColliderActive(bool active);
     const UpgradeProgress& Progress() const { return progress_; }
+    // Its bar, shown until every cost is paid; nullptr without one.
+    VudovoravProgressBar* Bar() const { return bar_; }
 
 protected:
     VudovoravUpgradeFragment(const VudovoravUpgradeFragment& other)

@@ -41,6 +41,8 @@ public:
         }
         return {{0.0f, 1.0f}, {1.0f, 0.0f}};
     }
+    std::vector<VudovoravProgressBar*> ProgressBars() const override { return bars; }
+    platform::world::Camera* DriveCamera() const override { return camera; }
     void SetControls(float steering, float motor) override { controls.push_back({steering, motor}); }
     void AddSpeedBoost(double seconds) override {
         if (speedBoostFails) {
@@ -56,6 +58,8 @@ public:
     platform::reactive::Subject<std::int32_t> filled;
     platform::reactive::Subject<std::string> faults;
     std::vector<std::int32_t> parts;
+    std::vector<VudovoravProgressBar*> bars;
+    platform::world::Camera* camera = nullptr;
     std::vector<std::pair<float, float>> controls;
     int builds = 0;
     int drives = 0;
@@ -89,6 +93,8 @@ public:
         return level_.ScreenToGround(screen);
     }
     Axes VehicleAxes() const override { return level_.VehicleAxes(); }
+    std::vector<VudovoravProgressBar*> ProgressBars() const override { return level_.ProgressBars(); }
+    platform::world::Camera* DriveCamera() const override { return level_.DriveCamera(); }
     void SetControls(float steering, float motor) override { level_.SetControls(steering, motor); }
     void AddSpeedBoost(double seconds) override { level_.AddSpeedBoost(seconds); }
     void AddMagnetBoost(double seconds) override { level_.AddMagnetBoost(seconds); }

@@ -28,6 +28,7 @@
 #include "vudovorav/VudovoravLevelRules.h"
 #include "vudovorav/VudovoravMagnetBoost.h"
 #include "vudovorav/VudovoravMainFragment.h"
+#include "vudovorav/VudovoravProgressBar.h"
 #include "vudovorav/VudovoravResourceCollider.h"
 #include "vudovorav/VudovoravResourcesSpawner.h"
 #include "vudovorav/VudovoravSceneTemplates.h"
@@ -238,6 +239,9 @@ TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollo
     ASSERT_EQ(views.Index(), 1);
 
     GameObject& mouth = *objects->VudovoravUpgrade->Owner().FindChild("Mouth");
+    ASSERT_NE(objects->VudovoravUpgrade->Bar(), nullptr);
+    GameObject& bar = objects->VudovoravUpgrade->Bar()->Owner();
+    EXPECT_TRUE(bar.ActiveSelf());
     Item(VudovoravCollectorResourceType::MegaCoins, mouth.GetTransform().Position());
     RunFrames(3);
 
@@ -245,6 +249,8 @@ TEST_F(VudovoravLevelTest, AMegaCoinInTheStationPaysBothUpgradesAndTheLooksFollo
     EXPECT_EQ(objects->VudovoravView->Vehicle()->PresetIndex(), 3);
     EXPECT_TRUE(objects->VudovoravUpgrade->Progress().IsDone());
     EXPECT_FALSE(mouth.ActiveSelf());
+    // Nothing is missing any more: the bar goes with the mouth.
+    EXPECT_FALSE(bar.ActiveSelf());
     EXPECT_EQ(audio.Count(common::SoundType::VudovoravUpgrade), 3u);
 }
 

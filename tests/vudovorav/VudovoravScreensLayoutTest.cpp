@@ -25,7 +25,10 @@
 #include "platform/engine/ViewTemplateFinishing.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
 #include "startup/roots/UiDumpChecks.h"
 #include "ui/MemoryRecordProxy.h"
 #include "ui/PopupLayoutSupport.h"
@@ -37,9 +40,11 @@
 #include "ui/window/WindowController.h"
 #include "ui/window/WindowControllerFactory.h"
 #include "vudovorav/ScriptedLevel.h"
+#include "vudovorav/VudovoravProgressBar.h"
 #include "vudovorav/VudovoravService.h"
 #include "vudovorav/view/AnimatedCounter.h"
 #include "vudovorav/view/VudovoravEndPopup.h"
+#include "vudovorav/view/VudovoravProgressBarsView.h"
 #include "vudovorav/view/VudovoravTimerPopup.h"
 #include "vudovorav/view/VudovoravWindow.h"
 #include "vudovorav/view/VudovoravWindowCountdown.h"
@@ -289,6 +294,103 @@ TEST_F(VudovoravScreensTest, TheCountdownPopsEachOfTheLastFiveSecondsOnce) {
     EXPECT_EQ(shown(), "5");
     window->SetState(State(0.0, 0));
     EXPECT_EQ(window->TimerAnimationState(), "StaticRed");
+}
+
+// The bars over the collectors and the upgrade station stand in the window where the drive's camera
+// shows their objects, follow the camera, count ten times the coins still missing and hide while
+// their object is off the screen, inactive or gone; the closed window lets go of them.
+TEST_F(VudovoravScreensTest, TheBarsStandWhereTheCameraShowsThemAndCountTheCoinsMissing) {
+    device_.SetScreenSize({720, 1280});
+    platform::engine::Scene& scene = scenes_->PersistentScene();
+    platform::engine::GameObject& cameraObject = scene.CreateGameObject("DriveCamera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<platform::world::Camera>();
+    // 3.2 units above and below the middle of a 1280-pixel screen: 200 pixels a unit.
+    camera.SetOrthographicSize(3.2f);
+    const auto bar = [&scene](const char* name, platform::engine::Vector3 at) -> VudovoravProgressBar& {
+        platform::engine::GameObject& object = scene.CreateGameObject(name);
+        object.GetTransform().SetPosition(at);
+        return object.AddComponent<VudovoravProgressBar>();
+    };
+    VudovoravProgressBar& near = bar("Collector", {1.0f, 0.5f, 0.0f});
+    VudovoravProgressBar& far = bar("FarCollector", {0.0f, 10.0f, 0.0f});
+    VudovoravProgressBar& station = bar("Station", {-1.0f, -1.0f, 0.0f});
+    // Drawn before the window had views for it: the views show it once they come.
+    near.SetProgress(2, 5);
+    far.SetProgress(0, 3);
+    station.SetProgress(0, 4);
+    station.Owner().SetActive(false);
+
+    Task<> opened = screens_.OpenWindow();
+    RunFrames(2);
+    ASSERT_NE(screens_.Window(), nullptr);
+    screens_.SetState(State(30.0, 0));
+    FinishAnimations();
+    screens_.ShowProgressBars({&near, &far, &station}, &camera);
+    RunFrames(1);
+    VudovoravProgressBarsView* view = screens_.Window()->ProgressBars();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Count(), 3u);
+    platform::engine::GameObject& bars = view->Owner();
+    const auto plate = [&bars](int n) { return bars.FindChild("Bar " + std::to_string(n)); };
+    const auto centre = [&](int n) {
+        return platform::ui::RectTransform::Of(*plate(n)).ScreenRect().Center();
+    };
+    const auto text = [&](int n) {
+        return plate(n)->FindChild("Text")->GetComponent<platform::ui::Text>()->GetText();
+    };
+    const auto fill = [&](int n) {
+        return plate(n)->FindChild("Fill")->GetComponent<platform::ui::Image>()->FillAmount();
+    };
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_NE(plate(n), nullptr) << n;
+    }
+
+    ASSERT_TRUE(plate(1)->ActiveSelf());
+    EXPECT_NEAR(centre(1).x, 560.0f, 0.5f);
+    EXPECT_NEAR(centre(1).y, 740.0f, 0.5f);
+    EXPECT_EQ(text(1), "30");
+    EXPECT_FLOAT_EQ(fill(1), 0.4f);
+    EXPECT_FALSE(plate(2)->ActiveSelf()) << "off the screen";
+    EXPECT_EQ(text(2), "30");
+    EXPECT_FALSE(plate(3)->ActiveSelf()) << "its object is inactive";
+    ExpectFits({720, 1280}, "vudovorav-bars");
+
+    // Coins go in, the camera moves up the track and the far collector comes into view.
+    near.SetProgress(5, 5);
+    cameraObject.GetTransform().SetPosition({0.0f, 8.0f, -10.0f});
+    station.Owner().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(text(1), "0");
+    EXPECT_FLOAT_EQ(fill(1), 1.0f);
+    EXPECT_FALSE(plate(1)->ActiveSelf()) << "left behind under the screen";
+    ASSERT_TRUE(plate(2)->ActiveSelf());
+    EXPECT_NEAR(centre(2).x, 360.0f, 0.5f);
+    EXPECT_NEAR(centre(2).y, 1040.0f, 0.5f);
+    EXPECT_FALSE(plate(3)->ActiveSelf()) << "left behind under the screen";
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    RunFrames(1);
+    ASSERT_TRUE(plate(3)->ActiveSelf());
+    EXPECT_NEAR(centre(3).x, 160.0f, 0.5f);
+    EXPECT_NEAR(centre(3).y, 440.0f, 0.5f);
+    EXPECT_EQ(text(3), "40");
+
+    // A bar that goes takes its plate off the screen; the others stay.
+    platform::engine::Destroy(near.Owner());
+    RunFrames(2);
+    EXPECT_FALSE(plate(1)->ActiveSelf());
+    EXPECT_TRUE(plate(3)->ActiveSelf());
+
+    // The closed window lets go: the bars draw into nothing.
+    const platform::ui::ComponentRef<VudovoravProgressBarsView> kept(view);
+    screens_.HideJoystick();
+    screens_.CloseWindow();
+    FinishAnimations();
+    EXPECT_TRUE(kept.Get() == nullptr || kept->Count() == 0u);
+    far.SetProgress(1, 3);
+    station.SetProgress(4, 4);
+    RunFrames(2);
+    EXPECT_EQ(log_.Count(platform::log::LogLevel::Error), 0u);
 }
 
 TEST_F(VudovoravScreensTest, TwoPointGainsInOneFrameCountUpOnceToTheLastValue) {

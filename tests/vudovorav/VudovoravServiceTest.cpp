@@ -28,6 +28,7 @@
 #include "vudovorav/IVudovoravLevel.h"
 #include "vudovorav/IVudovoravScreens.h"
 #include "vudovorav/ScriptedLevel.h"
+#include "vudovorav/VudovoravProgressBar.h"
 
 namespace tobrins::vudovorav {
 namespace {
@@ -56,6 +57,12 @@ public:
     }
     VudovoravJoystickReading Joystick() const override { return joystick; }
     void HideJoystick() override { joystickHidden = true; }
+    void ShowProgressBars(const std::vector<VudovoravProgressBar*>& shown,
+                          platform::world::Camera*) override {
+        if (windowOpen) {
+            bars = shown;
+        }
+    }
     void CloseWindow() override { windowOpen = false; }
     Task<> Countdown() override {
         ++countdowns;
@@ -70,6 +77,7 @@ public:
     }
 
     std::vector<VudovoravGameData> states;
+    std::optional<std::vector<VudovoravProgressBar*>> bars;
     VudovoravJoystickReading joystick;
     platform::task::TaskCompletionSource<> countdown;
     platform::task::TaskCompletionSource<> takeRewards;
@@ -133,6 +141,7 @@ public:
                                               levels_.push_back(std::make_unique<ScriptedLevel>());
                                               level_ = levels_.back().get();
                                               level_->failsToBuild = levelFailsToBuild_;
+                                              level_->bars = {&Bar()};
                                               return std::make_unique<ForwardingLevel>(*level_);
                                           }};
     }
@@ -146,6 +155,14 @@ public:
             service_->EndStream().Subscribe([this](const auto& end) { ends_.push_back(end); });
         }
         return *service_;
+    }
+
+    // The level's one bar.
+    VudovoravProgressBar& Bar() {
+        if (bar_ == nullptr) {
+            bar_ = &scenes_->PersistentScene().CreateGameObject("Bar").AddComponent<VudovoravProgressBar>();
+        }
+        return *bar_;
     }
 
     bool VudovoravSceneLoaded() const {
@@ -193,6 +210,7 @@ public:
     std::vector<analytics::VudovoravAnalytics::Milestone> milestones_;
     std::vector<analytics::VudovoravAnalytics::End> ends_;
     std::unique_ptr<VudovoravService> service_;
+    VudovoravProgressBar* bar_ = nullptr;
 };
 
 TEST_F(VudovoravServiceTest, TheGameIsOfferedInTheMainModeOutsideGroupAForAMineWithALevel) {
@@ -241,6 +259,8 @@ TEST_F(VudovoravServiceTest, AScriptedRunPlaysTheTimedDriveAndEndsAfterTheEndPop
     EXPECT_EQ(platformsDestroyed_, 1);
     EXPECT_EQ(level_->builds, 1);
     EXPECT_EQ(level_->parts, (std::vector<std::int32_t>{2, 1}));
+    // The built level's bars go to the open window.
+    EXPECT_EQ(screens_.bars, (std::vector<VudovoravProgressBar*>{&Bar()}));
     EXPECT_EQ(loadingCompletes_, 1);
     ASSERT_EQ(starts_.size(), 1u);
     EXPECT_EQ(starts_[0].Level, 3);

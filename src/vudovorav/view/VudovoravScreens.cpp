@@ -64,8 +64,17 @@ void VudovoravScreens::HideJoystick() {
     }
 }
 
+void VudovoravScreens::ShowProgressBars(const std::vector<VudovoravProgressBar*>& bars,
+                                        platform::world::Camera* camera) {
+    if (VudovoravWindow* window = Window()) {
+        window->ShowProgressBars(bars, camera);
+    }
+}
+
 void VudovoravScreens::CloseWindow() {
     if (VudovoravWindow* window = Window()) {
+        // A window kept for the next drive must not hold on to this level's bars.
+        window->ShowProgressBars({}, nullptr);
         window->Close(ui::window::WindowCloseReason::Undefined);
     }
     window_.reset();

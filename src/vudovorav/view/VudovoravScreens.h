@@ -33,6 +33,8 @@ public:
     void SetState(const VudovoravGameData& state) override;
     VudovoravJoystickReading Joystick() const override;
     void HideJoystick() override;
+    void ShowProgressBars(const std::vector<VudovoravProgressBar*>& bars,
+                          platform::world::Camera* camera) override;
     void CloseWindow() override;
     platform::task::Task<> Countdown() override;
     platform::task::Task<> ShowEndPopup(std::int32_t points) override;

@@ -17,6 +17,7 @@
 #include "ui/common/WidgetParts.h"
 #include "vudovorav/VudovoravRules.h"
 #include "vudovorav/view/AnimatedCounter.h"
+#include "vudovorav/view/VudovoravProgressBarsView.h"
 #include "vudovorav/view/VudovoravWindowCountdown.h"
 
 namespace tobrins::vudovorav::view {
@@ -55,6 +56,11 @@ tobrins::common::UILocale& Label(GameObject& parent, const char* name, float fon
 
 void VudovoravWindow::Build(GameObject& root) {
     platform::ui::RectTransform::Of(root).StretchToParent();
+
+    // First, so that the timer, the points and the joystick draw over the bars.
+    GameObject& bars = root.CreateChild("ProgressBars");
+    platform::ui::RectTransform::Of(bars).StretchToParent();
+    bars.AddComponent<VudovoravProgressBarsView>();
 
     GameObject& timerPanel =
         widgets::ChildAt(root, "TimerPanel", {0.5f, 1.0f}, {0.0f, -150.0f}, {360.0f, 130.0f});
@@ -111,6 +117,9 @@ void VudovoravWindow::Awake() {
     }
     if (GameObject* joystick = Owner().FindChild("Joystick")) {
         joystick_.Reset(joystick->GetComponent<platform::ui::Joystick>());
+    }
+    if (GameObject* bars = Owner().FindChild("ProgressBars")) {
+        progressBars_.Reset(bars->GetComponent<VudovoravProgressBarsView>());
     }
     if (timer_ != nullptr) {
         timer_->SetAliquotTime(0, 2);
@@ -170,6 +179,17 @@ VudovoravJoystickReading VudovoravWindow::Joystick() const {
         return {};
     }
     return {joystick->BasePoint(), joystick->TouchPoint(), joystick->IsHeld() ? joystick->Magnitude() : 0.0f};
+}
+
+void VudovoravWindow::ShowProgressBars(const std::vector<VudovoravProgressBar*>& bars,
+                                       platform::world::Camera* camera) {
+    if (VudovoravProgressBarsView* view = progressBars_.Get()) {
+        if (bars.empty()) {
+            view->Clear();
+        } else {
+            view->Show(bars, camera);
+        }
+    }
 }
 
 void VudovoravWindow::HideJoystick() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/ComponentRef.h"
 #include "ui/window/BaseWindow.h"
@@ -16,10 +17,14 @@ class UILocale;
 namespace tobrins::platform::ui {
 class Joystick;
 }
+namespace tobrins::platform::world {
+class Camera;
+}
 
 namespace tobrins::vudovorav::view {
 
 class AnimatedCounter;
+class VudovoravProgressBarsView;
 class VudovoravWindowCountdown;
 
 // The game's window over the drive: the timer at the top (it turns orange in the last five
@@ -27,7 +32,8 @@ class VudovoravWindowCountdown;
 // countdown in the middle and the joystick at the bottom. It has no background: the drive shows
 // through it.
 //
-// Parts: "TimerPanel/Timer", "PointsPanel/Points", "Countdown/Counter", and "Joystick", the lower
+// Parts: "ProgressBars" (the bars over the collectors and the upgrade station, under the rest),
+// "TimerPanel/Timer", "PointsPanel/Points", "Countdown/Counter", and "Joystick", the lower
 // part of the screen that the stick comes to when pressed, with "Joystick/Base/Handle".
 class VudovoravWindow final : public ui::window::BaseWindow {
 public:
@@ -54,6 +60,10 @@ public:
     VudovoravJoystickReading Joystick() const;
     void HideJoystick();
 
+    // The level's bars over the drive, where the camera shows them; an empty list lets go of them.
+    void ShowProgressBars(const std::vector<VudovoravProgressBar*>& bars, platform::world::Camera* camera);
+    VudovoravProgressBarsView* ProgressBars() const { return progressBars_.Get(); }
+
     const std::string& TimerAnimationState() const { return timerAnimationState_; }
     float PointsScale() const { return pointsAnimationScale_; }
 
@@ -69,6 +79,7 @@ private:
     VudovoravWindowCountdown* countdown_ = nullptr;
     std::weak_ptr<platform::engine::GameObject> pointsTransform_;
     platform::ui::ComponentRef<platform::ui::Joystick> joystick_;
+    platform::ui::ComponentRef<VudovoravProgressBarsView> progressBars_;
     std::string timerAnimationState_;
     std::int32_t lastPoints_ = 0;
     float pointsAnimationTimer_ = 0.0f;

@@ -13,6 +13,7 @@
 #include "platform/log/LogLevel.h"
 #include "platform/log/LogMessage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "startup/roots/game/PortalModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "ui/popup/PopupController.h"
@@ -23,6 +24,7 @@
 #include "vudovorav/VudovoravMainFragment.h"
 #include "vudovorav/VudovoravService.h"
 #include "vudovorav/view/VudovoravEndPopup.h"
+#include "vudovorav/view/VudovoravProgressBarsView.h"
 #include "vudovorav/view/VudovoravTimerPopup.h"
 #include "vudovorav/view/VudovoravWindow.h"
 
@@ -90,6 +92,16 @@ TEST_F(VudovoravWindowTest, TheJoystickDrivesTheVudovoravUpTheTrackUntilTheTimeI
         << "the countdown ends";
     ASSERT_TRUE(game.Windows().WindowController().IsWindowOpenedOfType<vudovorav::view::VudovoravWindow>());
     Frames(5);
+    // The bars over the collectors and the upgrade station are in the window; the first
+    // collector's is still beyond the top of the screen.
+    vudovorav::view::VudovoravWindow* driveWindow = nullptr;
+    ASSERT_TRUE(game.Windows().WindowController().TryGetOpenedWindowOfType(driveWindow));
+    vudovorav::view::VudovoravProgressBarsView* bars = driveWindow->ProgressBars();
+    ASSERT_NE(bars, nullptr);
+    EXPECT_GE(bars->Count(), 2u);
+    platform::engine::GameObject* firstBar = bars->Owner().FindChild("Bar 1");
+    ASSERT_NE(firstBar, nullptr);
+    EXPECT_FALSE(firstBar->ActiveSelf());
     platform::engine::GameObject* vudovorav = Vudovorav();
     ASSERT_NE(vudovorav, nullptr) << "the level has its vudovorav";
     const float startY = vudovorav->GetTransform().Position().y;
@@ -107,6 +119,12 @@ TEST_F(VudovoravWindowTest, TheJoystickDrivesTheVudovoravUpTheTrackUntilTheTimeI
     Frames(60);
     const float drivenY = vudovorav->GetTransform().Position().y;
     EXPECT_GT(drivenY, startY + 0.5f) << "the vudovorav drives up the track";
+    // Up the track the first collector comes into view with its bar over it, counting the coins
+    // still missing.
+    EXPECT_TRUE(firstBar->ActiveSelf());
+    const std::string missing = firstBar->FindChild("Text")->GetComponent<platform::ui::Text>()->GetText();
+    EXPECT_FALSE(missing.empty());
+    EXPECT_NE(missing, "0");
     SaveScreen("vudovorav-drive");
     PushMouse(SDL_MOUSEBUTTONUP, {press.x, press.y + 160.0f});
     Frame();
