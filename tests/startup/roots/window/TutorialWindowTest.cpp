@@ -54,8 +54,10 @@ TEST_P(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     withPackTutorial_ = true;
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    // The main game's lessons by priority: the buy and merge lesson first, before the live event's.
+    ASSERT_FALSE(Tutorial().Sequences().empty());
     const tutorial::TutorialSequence& lesson = *Tutorial().Sequences().front();
+    ASSERT_EQ(lesson.Name(), Lesson);
     ASSERT_TRUE(RunUntil([&lesson] { return lesson.IsRunning(); }));
     RunFrames(10);
 
