@@ -195,6 +195,12 @@ protected:
         if (withPackTutorial_ || Read("Main/tutorial.json").has_value()) {
             return;
         }
+        SwitchOffPackSequencesBut("");
+    }
+
+    // Writes the main game's tutorial record with every sequence of the default pack switched off
+    // but the one named: a player who has been through the others meets that one.
+    void SwitchOffPackSequencesBut(const std::string& kept) const {
         const platform::json::Value catalogue = platform::json::Parse(
             platform::device::FileSystem::ReadAllText(Content() / "catalogue.json").value_or("{}"));
         platform::json::Value disabled = platform::json::Value::MakeArray();
@@ -207,7 +213,7 @@ protected:
                     continue;
                 }
                 for (const platform::json::Value& label : labels->Items()) {
-                    if (label.IsString() && label.AsString() == "tutorial") {
+                    if (label.IsString() && label.AsString() == "tutorial" && key->AsString() != kept) {
                         disabled.Push(*key);
                     }
                 }

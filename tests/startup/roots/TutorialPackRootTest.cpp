@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,27 +72,6 @@ protected:
         platform::input::TouchInput::SetCurrent(nullptr);
     }
 
-    // A player who has been through the main game's lessons: the pack's other sequences are off.
-    void KeepOnlyThePacksSequence(const std::string& kept) const {
-        const json::Value catalogue = json::Parse(
-            platform::device::FileSystem::ReadAllText(Content() / "catalogue.json").value_or("{}"));
-        json::Value disabled = json::Value::MakeArray();
-        for (const json::Value& entry : catalogue.Find("assets")->Items()) {
-            const json::Value* labels = entry.Find("labels");
-            if (labels == nullptr || entry.Find("key") == nullptr || entry.Find("key")->AsString() == kept) {
-                continue;
-            }
-            for (const json::Value& label : labels->Items()) {
-                if (label.AsString() == "tutorial") {
-                    disabled.Push(*entry.Find("key"));
-                }
-            }
-        }
-        json::Value record = json::Value::MakeObject();
-        record["disabledSequences"] = std::move(disabled);
-        Write("Main/tutorial.json", json::Dump(record));
-    }
-
     void Tap(platform::ui::Vector2 at) {
         pointer_.Down(at);
         RunFrames(1);
@@ -147,7 +127,7 @@ constexpr const char* AdventureLesson = "Tutorial Adventure";
 // be closed), and digging the pointed stone (a tap of the map's own, as a player gives it) ends the
 // lesson at its checkpoint. The next visit resumes past the checkpoint: the lesson is over.
 TEST_F(TutorialPackRootTest, TheAdventuresLessonLeadsANewPlayerToDigTheStoneItPointsAt) {
-    KeepOnlyThePacksSequence(AdventureLesson);
+    SwitchOffPackSequencesBut(AdventureLesson);
     Boot(&router_);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
     RunFrames(10);
@@ -284,7 +264,7 @@ constexpr const char* EventWelcome = "Tutorial Event Welcome";
 // The live event's welcome is the event's: the main game passes it by at its branch, and in the
 // event's mode it speaks the event's two phrases in its own words, one tap each, and is over.
 TEST_F(TutorialPackRootTest, TheLiveEventsWelcomeSpeaksItsTwoPhrasesInTheEventsModeAndEndsAfterTheTaps) {
-    KeepOnlyThePacksSequence(EventWelcome);
+    SwitchOffPackSequencesBut(EventWelcome);
     // The level the pack's event is offered from.
     Write("Main/persistent.json", R"({"Level":2})");
     Boot(&router_);
