@@ -41,8 +41,11 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
+#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "userdata/MechanicsData.h"
 #include "userdata/UserDataSaver.h"
@@ -233,6 +236,19 @@ protected:
             RunFrames(1);
         }
         return condition();
+    }
+
+    // Enters the live event the game offers now; true once the event's scene is up and no reload
+    // runs any more.
+    bool EnterTheAvailableEvent() {
+        events::EventsService& events = root_->Events().EventsService();
+        events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
+        return RunUntil(
+            [this] {
+                return GameReady() && !root_->Reload().ReloadService().IsReloading() &&
+                       !events::EventsService::IsMainMode();
+            },
+            2000);
     }
 
     // Frames in real time, until the condition holds or a minute has passed: a server on this

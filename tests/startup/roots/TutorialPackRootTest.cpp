@@ -25,7 +25,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
-#include "startup/roots/ReloadService.h"
 #include "startup/roots/adventure/AdventureContext.h"
 #include "startup/roots/game/AdventureModule.h"
 #include "startup/roots/game/CameraModule.h"
@@ -35,7 +34,6 @@
 #include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
-#include "startup/roots/project/ReloadModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/TutorialServiceAdventure.h"
@@ -72,6 +70,7 @@ protected:
         platform::input::TouchInput::SetCurrent(nullptr);
     }
 
+    // A press and, a frame later, its release at a screen point, as the window reports a tap.
     void Tap(platform::ui::Vector2 at) {
         pointer_.Down(at);
         RunFrames(1);
@@ -95,8 +94,8 @@ protected:
         return texts;
     }
 
-    const tutorial::TutorialSequence* Named(const tutorial::TutorialService& service,
-                                            const std::string& name) {
+    static const tutorial::TutorialSequence* Named(const tutorial::TutorialService& service,
+                                                   const std::string& name) {
         for (const auto& sequence : service.Sequences()) {
             if (sequence->Name() == name) {
                 return sequence.get();
@@ -107,6 +106,7 @@ protected:
 
     tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
 
+    // Whether the mode's tutorial record on disk holds a checkpoint of the group.
     bool SavedGroup(const std::string& mode, const std::string& group) const {
         const json::Value saved = ReadJson(mode + "/tutorial.json");
         const json::Value* checkpoints = saved.IsObject() ? saved.Find("checkpoints") : nullptr;
@@ -279,13 +279,7 @@ TEST_F(TutorialPackRootTest, TheLiveEventsWelcomeSpeaksItsTwoPhrasesInTheEventsM
     EXPECT_FALSE(inMain->IsRunning()) << "the main game is no event";
     EXPECT_TRUE(ShownBubbles().empty());
 
-    events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            return GameReady() && !root_->Reload().ReloadService().IsReloading() &&
-                   !events::EventsService::IsMainMode();
-        },
-        2000));
+    ASSERT_TRUE(EnterTheAvailableEvent());
     const tutorial::TutorialSequence* welcome = Named(Tutorial(), EventWelcome);
     ASSERT_NE(welcome, nullptr);
     const auto step = [this] { return Tutorial().GetTutorialGroupCurrentStepCount(EventWelcome); };

@@ -6,18 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "events/EventsService.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/TouchInput.h"
 #include "platform/ui/Button.h"
-#include "startup/roots/ReloadService.h"
 #include "startup/roots/UiDumpChecks.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/game/WindowsModule.h"
-#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/InterfaceModule.h"
-#include "startup/roots/project/ReloadModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/runtime/TutorialSequence.h"
@@ -114,14 +110,7 @@ TEST_P(TutorialWindowTest, TheLiveEventsWelcomeBubbleShowsInsideTheWindow) {
     const std::string welcome = "Tutorial Event Welcome";
     SwitchOffPackSequencesBut(welcome);
     ASSERT_TRUE(StartAtLevelWithNoPopups(2));
-    events::EventsService& events = root_->Events().EventsService();
-    events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            return GameReady() && !root_->Reload().ReloadService().IsReloading() &&
-                   !events::EventsService::IsMainMode();
-        },
-        2000));
+    ASSERT_TRUE(EnterTheAvailableEvent());
     ASSERT_TRUE(RunUntil([&] { return Tutorial().GetTutorialGroupCurrentStepCount(welcome) == 1; }));
     RunFrames(70);
     tutorial::TutorialProviderPool& pool = Game()->Tutorial().TutorialProviderPool();
