@@ -1,6 +1,7 @@
 #include "platform/input/TouchInput.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/input/PointerDevice.h"
 #include "platform/time/FrameClock.h"
@@ -36,13 +37,39 @@ const std::vector<Touch>& TouchInput::Touches() const {
 
 void TouchInput::Press(int fingerId, ui::Vector2 position) {
     Roll();
+    ApplyPress(fingerId, position);
+}
+
+void TouchInput::MoveTo(int fingerId, ui::Vector2 position) {
+    Roll();
+    ApplyMove(fingerId, position);
+}
+
+void TouchInput::Release(int fingerId, ui::Vector2 position) {
+    Roll();
+    ApplyRelease(fingerId, position);
+}
+
+void TouchInput::CancelAll() {
+    Roll();
+    // What the device reported meanwhile is cut short too: no finger stays down after this.
+    for (const Report& report : std::exchange(pending_, {})) {
+        Apply(report.sample);
+    }
+    for (Touch& touch : touches_) {
+        if (!IsOver(touch.phase)) {
+            touch.phase = TouchPhase::Canceled;
+        }
+    }
+}
+
+void TouchInput::ApplyPress(int fingerId, ui::Vector2 position) const {
     // A finger pressed again in the frame it lifted starts over as a new touch at the end.
     std::erase_if(touches_, [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
     touches_.push_back(Touch{fingerId, TouchPhase::Began, position});
 }
 
-void TouchInput::MoveTo(int fingerId, ui::Vector2 position) {
-    Roll();
+void TouchInput::ApplyMove(int fingerId, ui::Vector2 position) const {
     Touch* touch = Find(fingerId);
     if (touch == nullptr || IsOver(touch->phase)) {
         return;
@@ -53,23 +80,13 @@ void TouchInput::MoveTo(int fingerId, ui::Vector2 position) {
     }
 }
 
-void TouchInput::Release(int fingerId, ui::Vector2 position) {
-    Roll();
+void TouchInput::ApplyRelease(int fingerId, ui::Vector2 position) const {
     Touch* touch = Find(fingerId);
     if (touch == nullptr || IsOver(touch->phase)) {
         return;
     }
     touch->position = position;
     touch->phase = TouchPhase::Ended;
-}
-
-void TouchInput::CancelAll() {
-    Roll();
-    for (Touch& touch : touches_) {
-        if (!IsOver(touch.phase)) {
-            touch.phase = TouchPhase::Canceled;
-        }
-    }
 }
 
 const TouchInput* TouchInput::Current() {
@@ -81,40 +98,58 @@ void TouchInput::SetCurrent(const TouchInput* touches) {
 }
 
 void TouchInput::OnSample(const PointerSample& sample) {
-    // A device reports between frames (a window's events come in before the frame begins): what it
-    // reports counts for the frame that comes next, whose readers see a finger lifted since the
-    // last frame as ended.
-    RollTo(time::FrameClock::Current().FrameCount() + 1);
+    // The frame that reads next sees it: reading now first ends the view of the frame before.
+    Roll();
+    pending_.push_back(Report{sample, time::FrameClock::Current().FrameCount()});
+}
+
+void TouchInput::Apply(const PointerSample& sample) const {
     switch (sample.phase) {
         case PointerPhase::Down:
-            Press(sample.pointerId, sample.position);
+            ApplyPress(sample.pointerId, sample.position);
             break;
         case PointerPhase::Move:
-            MoveTo(sample.pointerId, sample.position);
+            ApplyMove(sample.pointerId, sample.position);
             break;
         case PointerPhase::Up:
-            Release(sample.pointerId, sample.position);
+            ApplyRelease(sample.pointerId, sample.position);
             break;
     }
 }
 
 void TouchInput::Roll() const {
-    RollTo(time::FrameClock::Current().FrameCount());
-}
-
-void TouchInput::RollTo(std::int64_t frame) const {
-    // Already at that frame, or at the next one by a device's report before it began.
-    if (frame == frame_ || frame + 1 == frame_) {
+    const std::int64_t frame = time::FrameClock::Current().FrameCount();
+    if (frame == frame_) {
         return;
     }
     frame_ = frame;
-    std::erase_if(touches_, [](const Touch& touch) { return IsOver(touch.phase); });
-    for (Touch& touch : touches_) {
-        touch.phase = TouchPhase::Stationary;
+    const auto settle = [this] {
+        std::erase_if(touches_, [](const Touch& touch) { return IsOver(touch.phase); });
+        for (Touch& touch : touches_) {
+            touch.phase = TouchPhase::Stationary;
+        }
+    };
+    settle();
+    // Reports older than the frame before this one were meant for frames that have passed.
+    const std::vector<Report> reports = std::exchange(pending_, {});
+    bool stale = false;
+    for (const Report& report : reports) {
+        if (report.frame < frame - 1) {
+            Apply(report.sample);
+            stale = true;
+        }
+    }
+    if (stale) {
+        settle();
+    }
+    for (const Report& report : reports) {
+        if (report.frame >= frame - 1) {
+            Apply(report.sample);
+        }
     }
 }
 
-Touch* TouchInput::Find(int fingerId) {
+Touch* TouchInput::Find(int fingerId) const {
     const auto found = std::find_if(touches_.begin(), touches_.end(),
                                     [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
     return found != touches_.end() ? &*found : nullptr;

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/input/PointerDevice.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Vector2.h"
 
 namespace tobrins::platform::input {
-
-class PointerDevice;
-struct PointerSample;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -22,10 +20,14 @@ struct Touch {
     friend bool operator==(const Touch&, const Touch&) = default;
 };
 
-// The raw touches of the frame, in the order the fingers went down: what a pointer device
-// reported since the frame began, with the fingers that are still down and did not move as
-// stationary. A finger lifted in the last frame is gone in this one. Frames are counted by the
-// current frame clock; a device's reports between two frames count for the next one.
+// The raw touches of the frame, in the order the fingers went down, with the fingers that are
+// still down and did not move as stationary. A finger lifted in the last frame is gone in this
+// one. Frames are counted by the current frame clock.
+//
+// A device reports between frames (the window's events are pumped before the frame clock moves
+// on): what it reported is what the next frame sees, so a tap reported before frame N ends in
+// frame N. Reports for a frame that nobody read are not shown late: a later frame sees only where
+// they left the fingers. Press, MoveTo and Release (tests) count for the frame they are called in.
 class TouchInput {
 public:
     // Follows the device's reports until destroyed; the device outlives it.
@@ -50,11 +52,22 @@ public:
 
 private:
     void OnSample(const PointerSample& sample);
+    // A new frame forgets the touches that ended and takes the device's reports made since.
     void Roll() const;
-    void RollTo(std::int64_t frame) const;
-    Touch* Find(int fingerId);
+    void Apply(const PointerSample& sample) const;
+    void ApplyPress(int fingerId, ui::Vector2 position) const;
+    void ApplyMove(int fingerId, ui::Vector2 position) const;
+    void ApplyRelease(int fingerId, ui::Vector2 position) const;
+    Touch* Find(int fingerId) const;
 
     mutable std::vector<Touch> touches_;
+    struct Report {
+        PointerSample sample;
+        // The frame count when it came.
+        std::int64_t frame = 0;
+    };
+    // The device's reports not yet seen by a frame, in their order.
+    mutable std::vector<Report> pending_;
     mutable std::int64_t frame_ = -1;
     reactive::Disposable subscription_;
 };

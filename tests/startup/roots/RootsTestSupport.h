@@ -41,8 +41,11 @@
 #include "startup/roots/EntryPoint.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/ProjectContext.h"
+#include "startup/roots/ReloadService.h"
 #include "startup/roots/StartupSequence.h"
+#include "startup/roots/project/EventsModule.h"
 #include "startup/roots/project/RecordsModule.h"
+#include "startup/roots/project/ReloadModule.h"
 #include "state/GlobalUserDataContainer.h"
 #include "userdata/MechanicsData.h"
 #include "userdata/UserDataSaver.h"
@@ -195,6 +198,12 @@ protected:
         if (withPackTutorial_ || Read("Main/tutorial.json").has_value()) {
             return;
         }
+        SwitchOffPackSequencesBut("");
+    }
+
+    // Writes the main game's tutorial record with every sequence of the default pack switched off
+    // but the one named: a player who has been through the others meets that one.
+    void SwitchOffPackSequencesBut(const std::string& kept) const {
         const platform::json::Value catalogue = platform::json::Parse(
             platform::device::FileSystem::ReadAllText(Content() / "catalogue.json").value_or("{}"));
         platform::json::Value disabled = platform::json::Value::MakeArray();
@@ -207,7 +216,7 @@ protected:
                     continue;
                 }
                 for (const platform::json::Value& label : labels->Items()) {
-                    if (label.IsString() && label.AsString() == "tutorial") {
+                    if (label.IsString() && label.AsString() == "tutorial" && key->AsString() != kept) {
                         disabled.Push(*key);
                     }
                 }
@@ -262,6 +271,19 @@ protected:
             RunFrames(1);
         }
         return condition();
+    }
+
+    // Enters the live event the game offers now; true once the event's scene is up and no reload
+    // runs any more.
+    bool EnterTheAvailableEvent() {
+        events::EventsService& events = root_->Events().EventsService();
+        events.RunEvent(events.AvailableEventId(), events.AvailableEventType());
+        return RunUntil(
+            [this] {
+                return GameReady() && !root_->Reload().ReloadService().IsReloading() &&
+                       !events::EventsService::IsMainMode();
+            },
+            2000);
     }
 
     // Frames in real time, until the condition holds or a minute has passed: a server on this

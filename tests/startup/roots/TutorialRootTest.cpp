@@ -48,9 +48,9 @@
 #include "tutorial/factory/TutorialNodeTable.h"
 #include "tutorial/factory/TutorialSequenceFactory.h"
 #include "tutorial/graph/ITutorialActivity.h"
+#include "tutorial/graph/TutorialObject.h"
 #include "tutorial/graph/TutorialSequenceData.h"
 #include "tutorial/runtime/TutorialEvent.h"
-#include "tutorial/graph/TutorialObject.h"
 #include "tutorial/runtime/TutorialLoader.h"
 #include "tutorial/runtime/TutorialSequence.h"
 #include "tutorial/view/BlackHoleMultiple.h"
@@ -66,11 +66,11 @@
 #include "ui/window/gamehud/BottomHudButton.h"
 #include "ui/window/gamehud/BottomHudComponentWindow.h"
 #include "ui/window/gamehud/BuyWorkerHudButton.h"
+#include "ui/window/shop/ShopWindowProvider.h"
 #include "userdata/CardContainer.h"
 #include "userdata/IMechanicsDataProvider.h"
 #include "userdata/MechanicsData.h"
 #include "userdata/MiscData.h"
-#include "ui/window/shop/ShopWindowProvider.h"
 
 namespace tobrins::startup {
 namespace {
@@ -79,12 +79,35 @@ namespace json = platform::json;
 
 class TutorialRootTest : public test_support::RootsFixture {
 protected:
-    // A copy of the default pack with the sequences given (name, document) labelled "tutorial".
+    // A copy of the default pack with the sequences given (name, document) labelled "tutorial"; one
+    // named like a sequence of the pack takes its place. The pack's other sequences are switched
+    // off in the main game's record, the given ones are not.
     void UsePackWith(const std::vector<std::pair<std::string, std::string>>& sequences) {
         std::filesystem::copy(Content(), contentCopy_.Path(), std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(contentCopy_.Path() / "tutorial");
         const std::filesystem::path catalogue = contentCopy_.Path() / "catalogue.json";
         json::Value pack = json::Parse(platform::device::FileSystem::ReadAllText(catalogue).value_or("{}"));
+        json::Value assets = json::Value::MakeArray();
+        json::Value disabled = json::Value::MakeArray();
+        const auto given = [&sequences](const std::string& key) {
+            return std::any_of(sequences.begin(), sequences.end(),
+                               [&key](const auto& sequence) { return sequence.first == key; });
+        };
+        for (const json::Value& entry : pack["assets"].Items()) {
+            const json::Value* key = entry.Find("key");
+            if (key != nullptr && given(key->AsString())) {
+                continue;
+            }
+            const json::Value* labels = entry.Find("labels");
+            if (key != nullptr && labels != nullptr && labels->IsArray()) {
+                for (const json::Value& label : labels->Items()) {
+                    if (label.IsString() && label.AsString() == "tutorial") {
+                        disabled.Push(*key);
+                    }
+                }
+            }
+            assets.Push(entry);
+        }
         for (const auto& [name, document] : sequences) {
             ASSERT_TRUE(platform::device::FileSystem::WriteAllText(
                 contentCopy_.Path() / "tutorial" / (name + ".json"), document));
@@ -95,10 +118,14 @@ protected:
             json::Value labels = json::Value::MakeArray();
             labels.Push("tutorial");
             entry["labels"] = std::move(labels);
-            pack["assets"].Push(std::move(entry));
+            assets.Push(std::move(entry));
         }
+        pack["assets"] = std::move(assets);
         ASSERT_TRUE(platform::device::FileSystem::WriteAllText(catalogue, json::Dump(pack)));
         UseContent(contentCopy_.Path());
+        json::Value record = json::Value::MakeObject();
+        record["disabledSequences"] = std::move(disabled);
+        Write("Main/tutorial.json", json::Dump(record));
     }
 
     // Two reported steps, the first registering the checkpoint `marker` of the group `group`; the
@@ -515,10 +542,15 @@ TEST_F(TutorialRootTest, ANewPlayerIsLedFromTheBuyButtonToTheFirstMerge) {
     withPackTutorial_ = true;
     Boot();
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    // The main game runs every sequence of the pack but the adventure's, by priority.
+    std::vector<std::string> names;
+    for (const auto& sequence : Tutorial().Sequences()) {
+        names.push_back(sequence->Name());
+    }
+    ASSERT_EQ(names, (std::vector<std::string>{"Tutorial 1 Buy And Merge", "Tutorial Event Welcome"}));
     const tutorial::TutorialSequence& lesson = *Tutorial().Sequences().front();
-    EXPECT_EQ(lesson.Name(), "Tutorial 1 Buy And Merge");
     ASSERT_TRUE(RunUntil([&lesson] { return lesson.IsRunning(); }));
+    EXPECT_FALSE(Tutorial().Sequences().back()->IsRunning()) << "the event's welcome is not the main game's";
     RunFrames(3);
 
     tutorial::TutorialView& view = root_->Interface().TutorialView();

@@ -15,18 +15,26 @@
 #include "field/view/EntityClickService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/TouchInput.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/adventure/AdventureContext.h"
+#include "startup/roots/game/TutorialModule.h"
 #include "startup/roots/project/InterfaceModule.h"
 #include "startup/roots/project/RecordsModule.h"
 #include "startup/roots/window/GameWindowFixture.h"
 #include "state/GlobalUserDataContainer.h"
+#include "tutorial/TutorialServiceAdventure.h"
+#include "tutorial/runtime/TutorialSequence.h"
+#include "tutorial/view/TutorialBubble.h"
+#include "tutorial/view/TutorialHand.h"
+#include "tutorial/view/TutorialProviderPool.h"
 #include "ui/adventure/AdventureEnvironmentManager.h"
 #include "ui/adventure/AdventureUIManager.h"
 #include "ui/adventure/ResourceInStoneVisual.h"
 #include "ui/popup/BasePopupProvider.h"
 #include "ui/popup/PopupController.h"
+#include "ui/popup/adventure/AdventureIntroTutorialPopupProvider.h"
 #include "ui/root/UIBlockerService.h"
 #include "ui/root/UIProvider.h"
 #include "ui/window/WindowController.h"
@@ -165,6 +173,71 @@ TEST_F(AdventureWindowTest, TheHudButtonOpensTheMapAClickDigsACellAndTheExitBrin
     EXPECT_TRUE(game.Portal().EntityClickService().IsEnabled());
     EXPECT_NE(AdventureButton(), nullptr) << "the mine's HUD is back";
     SaveScreen("adventure-back-to-mine");
+}
+
+// A new player's first visit: the lesson waits for the intro's compasses, tells in a bubble what
+// the map is, then points at a stone of the first row; a click on that stone digs it and ends the
+// lesson, and the reward shows as for any dig.
+TEST_F(AdventureWindowTest, ANewPlayersFirstVisitIsLedToDigTheStoneTheLessonPointsAt) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    // The touches the tutorial's tap-anywhere reads, from the window's pointer as the game has them.
+    platform::input::TouchInput touches(pointer);
+    platform::input::TouchInput::SetCurrent(&touches);
+    SwitchOffPackSequencesBut("Tutorial Adventure");
+    ASSERT_TRUE(StartAtLevelWithNoPopups(2));
+    GameContext& game = *Game();
+    adventure::AdventureService& adventure = game.Adventure().AdventureService();
+    ui::window::gamehud::AdventureHudButton* button = AdventureButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->Button(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return InputFree(); }, 120));
+    Click(*button->Button());
+    ASSERT_TRUE(RunUntil([&adventure] { return adventure.IsActive() || !adventure.HasVisit(); }));
+    ASSERT_TRUE(adventure.IsActive());
+    AdventureContext* visit = AdventureContext::Instance();
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->TutorialServiceAdventure->Sequences().size(), 1U);
+    const tutorial::TutorialSequence& lesson = *visit->TutorialServiceAdventure->Sequences().front();
+    const auto step = [visit] {
+        return visit->TutorialServiceAdventure->GetTutorialGroupCurrentStepCount("Tutorial Adventure");
+    };
+
+    ui::popup::PopupController& popups = game.Popups().PopupController();
+    ui::popup::adventure::AdventureIntroTutorialPopupProvider* intro = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(intro); }, 120)) << "the intro shows first";
+    ASSERT_TRUE(RunUntil([this] { return InputFree(); }, 240));
+    EXPECT_EQ(step(), 1) << "the lesson waits for it";
+    ASSERT_NE(intro->ClaimButton(), nullptr);
+    Click(*intro->ClaimButton());
+    ASSERT_TRUE(RunUntil([&] { return step() == 2; }, 240)) << "the intro closed";
+    tutorial::TutorialProviderPool& pool = game.Tutorial().TutorialProviderPool();
+    EXPECT_EQ(pool.BubblePool()->CountActive(), 1U);
+    RunFrames(120);
+    SaveScreen("adventure-lesson-welcome");
+
+    // Anywhere on the map: its taps are off while the bubble speaks.
+    Click(platform::ui::Vector2{static_cast<float>(window->PixelWidth()) * 0.5f,
+                                static_cast<float>(window->PixelHeight()) * 0.6f});
+    ASSERT_TRUE(RunUntil([&] { return step() == 3; }, 120)) << "the click went on";
+    EXPECT_EQ(pool.HandPool()->CountActive(), 1U);
+    SaveScreen("adventure-lesson-dig");
+
+    tobrins::adventure::AdventureLevelData& map = visit->AdventureLevelDataController->LevelData();
+    ui::adventure::ResourceInStoneVisual* stone = visit->AdventureEnvironmentManager->CellView(1, "4_2");
+    ASSERT_NE(stone, nullptr);
+    const platform::engine::Vector3 shown =
+        game.Camera().CameraService().WorldPositionToScreenPoint(stone->Owner().GetTransform().Position());
+    Click(platform::ui::Vector2{shown.x, shown.y});
+    ASSERT_TRUE(RunUntil([&lesson] { return !lesson.IsRunning(); }, 120)) << "the dig ended the lesson";
+    ui::popup::BasePopupProvider* reward = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return popups.TryGetPopupOfType(reward); }, 240)) << "the reward popup opened";
+    ASSERT_TRUE(RunUntil([this] { return InputFree(); }, 240));
+    ASSERT_NE(reward->CloseButton(), nullptr);
+    Click(*reward->CloseButton());
+    ASSERT_TRUE(RunUntil([&popups] { return !popups.IsAnyPopupOpen(); }, 240));
+    EXPECT_EQ(map.TryGetEntity(1, "4_2")->State, AdventureEntityState::Claimed);
+    EXPECT_EQ(pool.BubblePool()->CountActive(), 0U);
+    SaveScreen("adventure-lesson-over");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/input/TouchInput.h"
 #include "platform/ui/Button.h"
 #include "startup/roots/UiDumpChecks.h"
 #include "startup/roots/game/FieldModule.h"
@@ -54,8 +55,10 @@ TEST_P(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     withPackTutorial_ = true;
     Boot(&router);
     ASSERT_TRUE(RunUntil([this] { return GameReady(); }));
-    ASSERT_EQ(Tutorial().Sequences().size(), 1U);
+    // The main game's lessons by priority: the buy and merge lesson first, before the live event's.
+    ASSERT_FALSE(Tutorial().Sequences().empty());
     const tutorial::TutorialSequence& lesson = *Tutorial().Sequences().front();
+    ASSERT_EQ(lesson.Name(), Lesson);
     ASSERT_TRUE(RunUntil([&lesson] { return lesson.IsRunning(); }));
     RunFrames(10);
 
@@ -96,6 +99,31 @@ TEST_P(TutorialWindowTest, ANewPlayerIsLedToTheBuyButtonAndOnToTheFirstMerge) {
     SaveScreen(Screen("tutorial-merge"));
     SCOPED_TRACE("the merge lesson");
     test_support::ExpectInside(Dump(), GetParam());
+}
+
+// In the live event's mode its welcome speaks in a bubble that lies inside the window, and a click
+// anywhere goes on to its second phrase.
+TEST_P(TutorialWindowTest, TheLiveEventsWelcomeBubbleShowsInsideTheWindow) {
+    ASSERT_NE(window, nullptr) << "no window under the virtual display";
+    platform::input::TouchInput touches(pointer);
+    platform::input::TouchInput::SetCurrent(&touches);
+    const std::string welcome = "Tutorial Event Welcome";
+    SwitchOffPackSequencesBut(welcome);
+    ASSERT_TRUE(StartAtLevelWithNoPopups(2));
+    ASSERT_TRUE(EnterTheAvailableEvent());
+    ASSERT_TRUE(RunUntil([&] { return Tutorial().GetTutorialGroupCurrentStepCount(welcome) == 1; }));
+    RunFrames(70);
+    tutorial::TutorialProviderPool& pool = Game()->Tutorial().TutorialProviderPool();
+    EXPECT_EQ(pool.BubblePool()->CountActive(), 1U);
+    SaveScreen(Screen("tutorial-event-welcome"));
+    {
+        SCOPED_TRACE("the event's welcome");
+        test_support::ExpectInside(Dump(), GetParam());
+    }
+    Click(platform::ui::Vector2{static_cast<float>(window->PixelWidth()) * 0.5f,
+                                static_cast<float>(window->PixelHeight()) * 0.5f});
+    EXPECT_TRUE(RunUntil([&] { return Tutorial().GetTutorialGroupCurrentStepCount(welcome) == 2; }, 120))
+        << "the click went on";
 }
 
 // A phone's 540 by 960 and 1080 by 1920, the 648 by 1152 window of a 720 by 1280 screen and the
