@@ -12,16 +12,11 @@
 
 #include "FirstLevelPlayer.h"
 #include "RootsTestSupport.h"
-#include "common/ShaftType.h"
+#include "TutorialSequences.h"
 #include "field/Field.h"
 #include "field/MiningService.h"
-#include "field/Portal.h"
-#include "field/Shaft.h"
 #include "field/view/CameraService.h"
-#include "field/view/EntityUiViewSpawner.h"
 #include "field/view/InputEventsListener.h"
-#include "field/view/ShaftEntityUiView.h"
-#include "field/view/ThreeStateUiView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -31,7 +26,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
 #include "startup/roots/game/CameraModule.h"
-#include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/TutorialModule.h"
 #include "tutorial/TutorialService.h"
@@ -87,12 +81,7 @@ protected:
     GameContext& game() const { return *Game(); }
     tutorial::TutorialService& Tutorial() const { return game().Field().TutorialService(); }
     const tutorial::TutorialSequence* Sequence() const {
-        for (const auto& sequence : Tutorial().Sequences()) {
-            if (sequence->Name() == Lesson) {
-                return sequence.get();
-            }
-        }
-        return nullptr;
+        return test_support::SequenceNamed(Tutorial(), Lesson);
     }
     std::int32_t Step() const { return Tutorial().GetTutorialGroupCurrentStepCount(Lesson); }
 

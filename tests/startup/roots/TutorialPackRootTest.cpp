@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RootsTestSupport.h"
+#include "TutorialSequences.h"
 #include "adventure/AdventureEntityState.h"
 #include "adventure/AdventureLevelData.h"
 #include "adventure/AdventureLevelDataController.h"
@@ -92,16 +93,6 @@ protected:
             }
         }
         return texts;
-    }
-
-    static const tutorial::TutorialSequence* Named(const tutorial::TutorialService& service,
-                                                   const std::string& name) {
-        for (const auto& sequence : service.Sequences()) {
-            if (sequence->Name() == name) {
-                return sequence.get();
-            }
-        }
-        return nullptr;
     }
 
     tutorial::TutorialService& Tutorial() const { return Game()->Field().TutorialService(); }
@@ -272,7 +263,7 @@ TEST_F(TutorialPackRootTest, TheLiveEventsWelcomeSpeaksItsTwoPhrasesInTheEventsM
     events::EventsService& events = root_->Events().EventsService();
     ASSERT_TRUE(RunUntil(
         [&] { return events.EventStateUpdatedStream().Value() == events::EventState::ReadyToPlay; }));
-    const tutorial::TutorialSequence* inMain = Named(Tutorial(), EventWelcome);
+    const tutorial::TutorialSequence* inMain = test_support::SequenceNamed(Tutorial(), EventWelcome);
     ASSERT_NE(inMain, nullptr);
     ASSERT_TRUE(RunUntil([this] { return Tutorial().IsEnabled(); }));
     RunFrames(5);
@@ -280,7 +271,7 @@ TEST_F(TutorialPackRootTest, TheLiveEventsWelcomeSpeaksItsTwoPhrasesInTheEventsM
     EXPECT_TRUE(ShownBubbles().empty());
 
     ASSERT_TRUE(EnterTheAvailableEvent());
-    const tutorial::TutorialSequence* welcome = Named(Tutorial(), EventWelcome);
+    const tutorial::TutorialSequence* welcome = test_support::SequenceNamed(Tutorial(), EventWelcome);
     ASSERT_NE(welcome, nullptr);
     const auto step = [this] { return Tutorial().GetTutorialGroupCurrentStepCount(EventWelcome); };
     ASSERT_TRUE(RunUntil([&] { return step() == 1; }, 600)) << "the event's scene opened the tutorial";

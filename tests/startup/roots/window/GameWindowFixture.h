@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,8 @@
 // The fixture names the source tree through it.
 #include "support/TestSourceDir.h"
 
+#include "common/Int2.h"
+#include "field/view/CameraService.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/UiDump.h"
 #include "platform/device/DeviceInfo.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/Vector2.h"
 #include "startup/roots/GameContext.h"
 #include "startup/roots/RootsTestSupport.h"
+#include "startup/roots/game/CameraModule.h"
 #include "startup/roots/game/PopupsModule.h"
 #include "ui/popup/PopupController.h"
 
@@ -98,6 +102,28 @@ protected:
     static platform::ui::Vector2 CentreOf(const platform::ui::Button& button) {
         const platform::ui::Rect rect = platform::ui::RectTransform::Of(button.Owner()).ScreenRect();
         return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    }
+
+    // The screen point over the centre of a cell, in whole pixels as the window's mouse events are.
+    platform::ui::Vector2 ScreenOfCell(common::Int2 cell) const {
+        const auto screen = Game()->Camera().CameraService().WorldPositionToScreenPoint(
+            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
+        return {std::round(screen.x), std::round(screen.y)};
+    }
+
+    // A left-button drag from one screen point to another, moved over a dozen frames.
+    void DragMouse(platform::ui::Vector2 press, platform::ui::Vector2 release) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, press);
+        Frame();
+        constexpr int Steps = 12;
+        for (int step = 1; step <= Steps; ++step) {
+            const float t = static_cast<float>(step) / Steps;
+            PushMouse(SDL_MOUSEMOTION,
+                      {press.x + (release.x - press.x) * t, press.y + (release.y - press.y) * t});
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, release);
+        Frame();
     }
 
     // A left click at a screen point, over the frames the window's input takes to see it.

@@ -24,13 +24,6 @@ using platform::ui::Vector2;
 
 class GameWindowMergeTest : public test_support::GameWindowFixture {
 protected:
-    // The screen point over the centre of a cell, in whole pixels as the window's mouse events are.
-    Vector2 ScreenOfCell(common::Int2 cell) const {
-        const auto screen = Game()->Camera().CameraService().WorldPositionToScreenPoint(
-            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
-        return {std::round(screen.x), std::round(screen.y)};
-    }
-
     // A free cell in the middle of the view that no overlay covers, so a press there reaches the
     // field.
     bool TryGetOpenCell(common::Int2& cell, common::Int2 besides) const {
@@ -92,17 +85,7 @@ TEST_F(GameWindowMergeTest, ATobrinDraggedOntoAnEqualOneMergesWithIt) {
 
     const Vector2 press = ScreenOfCell(from);
     const Vector2 release = ScreenOfCell(to);
-    PushMouse(SDL_MOUSEBUTTONDOWN, press);
-    Frame();
-    constexpr int kSteps = 12;
-    for (int step = 1; step <= kSteps; ++step) {
-        const float t = static_cast<float>(step) / kSteps;
-        PushMouse(SDL_MOUSEMOTION,
-                  {press.x + (release.x - press.x) * t, press.y + (release.y - press.y) * t});
-        Frame();
-    }
-    PushMouse(SDL_MOUSEBUTTONUP, release);
-    Frame();
+    DragMouse(press, release);
 
     EXPECT_EQ(target->Level(), level + 1);
     EXPECT_FALSE(game.Field().Field().HasEntity(*dragged));

@@ -5,7 +5,6 @@
 // digging (the shaft dug open, the rocks, the rest of the level) goes through the game's services
 // as a headless player would play it. Every shown step keeps its hand, bubble and overlay inside
 // the window.
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,23 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ShaftType.h"
 #include "field/Field.h"
 #include "field/MiningService.h"
-#include "field/Portal.h"
-#include "field/Shaft.h"
-#include "field/view/CameraService.h"
-#include "field/view/EntityUiViewSpawner.h"
-#include "field/view/ShaftEntityUiView.h"
-#include "field/view/ThreeStateUiView.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/TouchInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "startup/roots/FirstLevelPlayer.h"
+#include "startup/roots/TutorialSequences.h"
 #include "startup/roots/UiDumpChecks.h"
-#include "startup/roots/game/CameraModule.h"
-#include "startup/roots/game/EntityViewsModule.h"
 #include "startup/roots/game/FieldModule.h"
 #include "startup/roots/game/MiningModule.h"
 #include "startup/roots/game/PopupsModule.h"
@@ -64,38 +55,13 @@ protected:
     GameContext& game() const { return *Game(); }
     tutorial::TutorialService& Tutorial() const { return game().Field().TutorialService(); }
     const tutorial::TutorialSequence* Sequence() const {
-        for (const auto& sequence : Tutorial().Sequences()) {
-            if (sequence->Name() == Lesson) {
-                return sequence.get();
-            }
-        }
-        return nullptr;
+        return test_support::SequenceNamed(Tutorial(), Lesson);
     }
     std::int32_t Step() const { return Tutorial().GetTutorialGroupCurrentStepCount(Lesson); }
 
-    Vector2 ScreenOfCell(common::Int2 cell) const {
-        const auto screen = game().Camera().CameraService().WorldPositionToScreenPoint(
-            {static_cast<float>(cell.x) + 0.5f, 0.0f, static_cast<float>(cell.y) + 0.5f});
-        return {std::round(screen.x), std::round(screen.y)};
-    }
     bool OnScreen(Vector2 point) const {
         return point.x > 0.0f && point.y > 0.0f && point.x < static_cast<float>(window->PixelWidth()) &&
                point.y < static_cast<float>(window->PixelHeight());
-    }
-
-    // A mouse drag from one screen point to another over a dozen frames.
-    void DragMouse(Vector2 press, Vector2 release) {
-        PushMouse(SDL_MOUSEBUTTONDOWN, press);
-        Frame();
-        constexpr int Steps = 12;
-        for (int step = 1; step <= Steps; ++step) {
-            const float t = static_cast<float>(step) / Steps;
-            PushMouse(SDL_MOUSEMOTION,
-                      {press.x + (release.x - press.x) * t, press.y + (release.y - press.y) * t});
-            Frame();
-        }
-        PushMouse(SDL_MOUSEBUTTONUP, release);
-        Frame();
     }
 
     // The first time the lesson shows a step: its picture and the dump's check at this size.
